@@ -11,9 +11,6 @@ function(vk_add_subdirectories dir)
       add_subdirectory(${child})
     endif()
   endforeach()
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt AND NOT dir STREQUAL "tests" AND NOT dir STREQUAL "bench")
-    add_subdirectory(${dir})
-  endif()
 endfunction()
 
 # vk_library(NAME [DEPS lib...] [PKG pkg-config-module...]): one library from every .cpp below the current folder.
