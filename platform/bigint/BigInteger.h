@@ -1,6 +1,7 @@
 #pragma once
 // Arbitrary-precision signed integer: every amount that can grow without bound.
-// Division truncates toward zero (the remainder takes the dividend's sign); division by zero throws.
+// Division truncates toward zero (the remainder takes the dividend's sign); division by zero throws
+// std::domain_error.
 
 #include <compare>
 #include <cstdint>

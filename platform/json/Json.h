@@ -3,8 +3,9 @@
 //
 // Numbers are classified by their text, not their value: with ".", "e" or "E" a number is a Double;
 // otherwise an Int when it fits in 32 bits, else a Long when it fits in 64 bits, else the Int 0.
-// Objects keep their members in document order. Strict reads throw JsonError on an absent key
-// or a wrong kind; find() and the is...() tests never throw.
+// Objects keep their members in document order; a repeated key keeps its first place and its last
+// value. Strict reads throw JsonError on an absent key or a wrong kind; find() and the is...() tests
+// never throw.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,17 +42,17 @@ public:
     static JsonValue makeArray(std::vector<JsonValue> elements = {});
     static JsonValue makeObject(std::vector<Member> members = {});
 
-    JsonKind kind() const { return kind_; }
-    bool isNull() const { return kind_ == JsonKind::Null; }
-    bool isBool() const { return kind_ == JsonKind::Bool; }
-    bool isInt() const { return kind_ == JsonKind::Int; }
-    bool isLong() const { return kind_ == JsonKind::Long; }
+    JsonKind kind() const { return static_cast<JsonKind>(payload_.index()); }
+    bool isNull() const { return kind() == JsonKind::Null; }
+    bool isBool() const { return kind() == JsonKind::Bool; }
+    bool isInt() const { return kind() == JsonKind::Int; }
+    bool isLong() const { return kind() == JsonKind::Long; }
     bool isInteger() const { return isInt() || isLong(); }
-    bool isDouble() const { return kind_ == JsonKind::Double; }
+    bool isDouble() const { return kind() == JsonKind::Double; }
     bool isNumber() const { return isInteger() || isDouble(); }
-    bool isString() const { return kind_ == JsonKind::String; }
-    bool isArray() const { return kind_ == JsonKind::Array; }
-    bool isObject() const { return kind_ == JsonKind::Object; }
+    bool isString() const { return kind() == JsonKind::String; }
+    bool isArray() const { return kind() == JsonKind::Array; }
+    bool isObject() const { return kind() == JsonKind::Object; }
 
     // Strict reads: another kind throws JsonError.
     bool asBool() const;
@@ -70,27 +72,37 @@ public:
     // The values of an array, or the member values of an object, in order; throws for scalars.
     std::vector<const JsonValue*> sequence() const;
 
+    // Member by key read strictly; the error names the key whether it is absent or of another kind.
+    bool getBool(std::string_view key) const;
+    int32_t getInt(std::string_view key) const;
+    int64_t getLong(std::string_view key) const;
+    double getDouble(std::string_view key) const;
+    const std::string& getString(std::string_view key) const;
+
     // Mutation, for builders and tests.
     void push(JsonValue v);                        // array only
     void set(std::string key, JsonValue v);        // object only; a present key keeps its place
 
 private:
-    JsonKind kind_ = JsonKind::Null;
-    bool bool_ = false;
-    int64_t int_ = 0;
-    double double_ = 0.0;
-    std::string string_;
-    std::vector<JsonValue> elements_;
-    std::vector<Member> members_;
+    friend class JsonTreeBuilder;
+
+    using Elements = std::vector<JsonValue>;
+    using Members = std::vector<Member>;
+
+    // One alternative per kind, in the order of JsonKind, so the index is the kind. Kept small: a
+    // table of a megabyte is tens of thousands of values.
+    std::variant<std::monostate, bool, int32_t, int64_t, double, std::string, Elements, Members> payload_;
 };
 
-// Parses a whole document; trailing content other than white space throws JsonError.
+// Parses a whole document; trailing content other than white space throws JsonError, as does nesting
+// deeper than 512 levels.
 JsonValue parseJson(std::string_view text);
-// As parseJson, but NUL characters and white space after the document are ignored (deciphered saves).
+// As parseJson, but NUL characters and white space after the document are ignored (a deciphered
+// save ends in zero padding).
 JsonValue parseJsonLenient(std::string_view text);
 
 // Writing: nlohmann's ordered_json keeps insertion order; dumpCompact writes it with no spaces,
-// UTF-8 left as is.
+// UTF-8 left as is. Text that is not valid UTF-8 throws JsonError.
 using OrderedJson = nlohmann::ordered_json;
 std::string dumpCompact(const OrderedJson& value);
 

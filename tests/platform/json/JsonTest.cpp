@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+using platform::JsonError;
+using platform::JsonKind;
+using platform::JsonValue;
+using platform::parseJson;
+using platform::parseJsonLenient;
+using testing::HasSubstr;
+
+namespace {
+
+std::string thrownMessage(auto&& call) {
+    try {
+        call();
+    } catch (const JsonError& e) {
+        return e.what();
+    }
+    return "<nothing thrown>";
+}
+
+}  // namespace
+
+TEST(JsonRead, ClassifiesNumbersByTheirText) {
+    struct Case {
+        const char* text;
+        JsonKind kind;
+        int64_t integer;
+        double real;
+    };
+    const std::vector<Case> cases = {
+        {"5", JsonKind::Int, 5, 0},
+        {"5.0", JsonKind::Double, 0, 5.0},
+        {"-0", JsonKind::Int, 0, 0},
+        {"-0.0", JsonKind::Double, 0, -0.0},
+        {"2147483647", JsonKind::Int, 2147483647, 0},
+        {"-2147483648", JsonKind::Int, -2147483648LL, 0},
+        {"2147483648", JsonKind::Long, 2147483648LL, 0},
+        {"3000000000", JsonKind::Long, 3000000000LL, 0},
+        {"9223372036854775807", JsonKind::Long, INT64_MAX, 0},
+        {"-9223372036854775808", JsonKind::Long, INT64_MIN, 0},
+        {"9223372036854775808", JsonKind::Int, 0, 0},
+        {"18446744073709551616", JsonKind::Int, 0, 0},
+        {"123456789012345678901234567890", JsonKind::Int, 0, 0},
+        {"-123456789012345678901234567890", JsonKind::Int, 0, 0},
+        {"-9223372036854775809", JsonKind::Int, 0, 0},
+        {"1e3", JsonKind::Double, 0, 1000.0},
+        {"1E3", JsonKind::Double, 0, 1000.0},
+        {"-1.5", JsonKind::Double, 0, -1.5},
+        {"1.0e2", JsonKind::Double, 0, 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Alone and inside a row, since the two take different paths through the reader.
+        const JsonValue alone = parseJson(c.text);
+        const JsonValue row = parseJson(std::string("{\"v\":") + c.text + ",\"w\":[" + c.text + "]}");
+        for (const JsonValue* v : {&alone, &row["v"], &row["w"][0]}) {
+            ASSERT_EQ(v->kind(), c.kind);
+            if (c.kind == JsonKind::Double) {
+                EXPECT_EQ(v->asDouble(), c.real);
+            } else {
+                EXPECT_EQ(v->asLong(), c.integer);
+            }
+        }
+    }
+}
+
+TEST(JsonRead, StrictReadsFollowTheKind) {
+    const JsonValue row = parseJson(R"({"i":5,"d":5.0,"l":3000000000,"s":"7","b":true,"n":null})");
+    EXPECT_EQ(row["i"].asInt(), 5);
+    EXPECT_EQ(row["i"].asLong(), 5);
+    EXPECT_EQ(row["i"].asDouble(), 5.0);
+    EXPECT_EQ(row["l"].asLong(), 3000000000LL);
+    EXPECT_EQ(row["s"].asString(), "7");
+    EXPECT_TRUE(row["b"].asBool());
+    EXPECT_TRUE(row["n"].isNull());
+
+    EXPECT_THROW(row["d"].asInt(), JsonError);
+    EXPECT_THROW(row["d"].asLong(), JsonError);
+    EXPECT_THROW(row["l"].asInt(), JsonError);
+    EXPECT_THROW(row["s"].asInt(), JsonError);
+    EXPECT_THROW(row["i"].asString(), JsonError);
+    EXPECT_THROW(row["b"].asInt(), JsonError);
+    EXPECT_THROW(row["n"].asDouble(), JsonError);
+    EXPECT_THROW(row["s"].asDouble(), JsonError);
+    EXPECT_THROW(row["i"].asBool(), JsonError);
+    EXPECT_THROW(row["i"]["x"], JsonError);
+    EXPECT_THROW(row["i"][0], JsonError);
+    EXPECT_THROW(row["i"].sequence(), JsonError);
+    EXPECT_EQ(row["i"].size(), 0u);
+}
+
+TEST(JsonRead, FailuresNameTheKey) {
+    const JsonValue row = parseJson(R"({"id":5.0,"name":"a"})");
+    EXPECT_THAT(thrownMessage([&] { (void)row["attack_cost_coin"]; }), HasSubstr("\"attack_cost_coin\""));
+    EXPECT_THAT(thrownMessage([&] { row.getInt("need_coin"); }), HasSubstr("\"need_coin\""));
+    const std::string wrongKind = thrownMessage([&] { row.getInt("id"); });
+    EXPECT_THAT(wrongKind, HasSubstr("\"id\""));
+    EXPECT_THAT(wrongKind, HasSubstr("double"));
+    EXPECT_THAT(thrownMessage([&] { row.getLong("name"); }), HasSubstr("\"name\""));
+    EXPECT_EQ(row.find("absent"), nullptr);
+    EXPECT_FALSE(row.contains("absent"));
+    EXPECT_EQ(row.getString("name"), "a");
+}
+
+TEST(JsonRead, KeepsMemberOrderAndReadsObjectsAsSequences) {
+    const JsonValue doc = parseJson(R"({"9":{"id":9},"2":{"id":2},"5":{"id":5,"tags":{"z":1,"a":2}}})");
+    std::vector<std::string> keys;
+    for (const auto& m : doc.members()) keys.push_back(m.first);
+    EXPECT_THAT(keys, testing::ElementsAre("9", "2", "5"));
+
+    std::vector<int> ids;
+    for (const JsonValue* row : doc.sequence()) ids.push_back(row->getInt("id"));
+    EXPECT_THAT(ids, testing::ElementsAre(9, 2, 5));
+    EXPECT_EQ(doc[1]["id"].asInt(), 2);
+    EXPECT_EQ(doc["5"]["tags"][0].asInt(), 1);
+    EXPECT_EQ(doc["5"]["tags"][1].asInt(), 2);
+    EXPECT_THROW(doc[3], JsonError);
+
+    const JsonValue list = parseJson(R"([[1,[2,[3]]],{"k":[]}])");
+    EXPECT_EQ(list[0][1][1][0].asInt(), 3);
+    EXPECT_EQ(list[1]["k"].size(), 0u);
+    EXPECT_TRUE(list[1]["k"].isArray());
+    EXPECT_THROW(list.members(), JsonError);
+    EXPECT_THROW(doc.elements(), JsonError);
+}
+
+TEST(JsonRead, RepeatedKeyKeepsFirstPlaceAndLastValue) {
+    // Small objects and objects past the size where lookups switch to an index.
+    for (int filler : {0, 40}) {
+        SCOPED_TRACE(filler);
+        std::string text = "{\"a\":1,\"b\":2";
+        for (int i = 0; i < filler; ++i) text += ",\"f" + std::to_string(i) + "\":0";
+        text += ",\"a\":3}";
+        const JsonValue doc = parseJson(text);
+        EXPECT_EQ(doc.size(), 2u + filler);
+        EXPECT_EQ(doc.members()[0].first, "a");
+        EXPECT_EQ(doc["a"].asInt(), 3);
+    }
+}
+
+TEST(JsonRead, DocumentWithAHugeIntegerKeepsEverythingElse) {
+    // Such a document takes a second road through the reader; it must build the same tree.
+    const JsonValue doc =
+        parseJson(R"({"b":1,"a":[2.5,"名"],"big":123456789012345678901234567890,"b":3,"n":null,"t":true})");
+    std::vector<std::string> keys;
+    for (const auto& m : doc.members()) keys.push_back(m.first);
+    EXPECT_THAT(keys, testing::ElementsAre("b", "a", "big", "n", "t"));
+    EXPECT_EQ(doc["b"].asInt(), 3);
+    EXPECT_EQ(doc["a"][0].asDouble(), 2.5);
+    EXPECT_EQ(doc["a"][1].asString(), "名");
+    EXPECT_EQ(doc["big"].asInt(), 0);
+    EXPECT_TRUE(doc["n"].isNull());
+    EXPECT_TRUE(doc["t"].asBool());
+}
+
+TEST(JsonRead, ReadsDocumentsBeyondTheKeptParserSize) {
+    // About 5 MB; the last element also sends it the second road.
+    std::string text = "[";
+    const std::string filler(60, 'x');
+    for (int i = 0; i < 80000; ++i) text += "\"" + filler + std::to_string(i) + "\",";
+    for (const char* last : {"7]", "123456789012345678901234567890]"}) {
+        SCOPED_TRACE(last);
+        const JsonValue doc = parseJson(text + last);
+        ASSERT_EQ(doc.size(), 80001u);
+        EXPECT_EQ(doc[79999].asString(), filler + "79999");
+        EXPECT_EQ(doc[80000].asInt(), last[0] == '7' ? 7 : 0);
+    }
+    EXPECT_EQ(parseJson("[1]")[0].asInt(), 1);
+}
+
+TEST(JsonRead, ReadsStringsAndEscapes) {
+    const JsonValue doc = parseJson(R"({"名字":"青铜长剑","esc":"a\"b\\c\n\u00e9\ud83d\ude00","nul":"x\u0000y"})");
+    EXPECT_EQ(doc["名字"].asString(), "青铜长剑");
+    EXPECT_EQ(doc["esc"].asString(), "a\"b\\c\n\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_EQ(doc["nul"].asString(), std::string("x\0y", 3));
+}
+
+TEST(JsonRead, LenientIgnoresTrailingPadding) {
+    const std::string save = std::string(R"({"record_id":1,"coin":"0"})") + std::string(15, '\0');
+    EXPECT_THROW(parseJson(save), JsonError);
+    const JsonValue doc = parseJsonLenient(save);
+    EXPECT_EQ(doc["record_id"].asInt(), 1);
+    EXPECT_EQ(doc["coin"].asString(), "0");
+    EXPECT_EQ(parseJsonLenient(std::string("[1]\n  \0\0", 8))[0].asInt(), 1);
+    EXPECT_EQ(parseJsonLenient(std::string("7\0\0", 3)).asInt(), 7);
+    // Padding is not a document.
+    EXPECT_THROW(parseJsonLenient(std::string(16, '\0')), JsonError);
+    EXPECT_THROW(parseJsonLenient(std::string("{\"a\":\0\0", 7)), JsonError);
+    // White space after the document is fine for the strict reader too.
+    EXPECT_EQ(parseJson("  {\"a\":1}\n\t ")["a"].asInt(), 1);
+}
+
+TEST(JsonRead, MalformedInputThrows) {
+    const std::vector<std::string> bad = {
+        "",
+        "   ",
+        "{",
+        "[1,2",
+        R"({"a":1)",
+        R"({"a":)",
+        R"({"a" 1})",
+        R"({"a":1,})",
+        "[1,]",
+        R"({"a":"unterminated)",
+        R"(["bad escape \q"])",
+        R"(["\u12"])",
+        R"(["\ud800"])",
+        "[01]",
+        "[1.]",
+        "[-]",
+        "[.5]",
+        "[1e]",
+        "[+1]",
+        "[tru]",
+        "[nul]",
+        "[falsey]",
+        "[NaN]",
+        "{1:2}",
+        "[\"\xff\"]",
+        std::string("[1,\0]", 5),
+        std::string(600, '['),
+        std::string(600, '[') + std::string(600, ']'),
+        "[123456789012345678901234567890, tru]",
+        "[123456789012345678901234567890, 1.]",
+        "[123456789012345678901234567890] 5",
+        std::string(100000, '[') + std::string(100000, ']'),
+        std::string(300, '[') + std::string(299, ']'),
+    };
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_THROW(parseJson(text), JsonError);
+        EXPECT_THROW(parseJsonLenient(text), JsonError);
+    }
+    const std::vector<std::string> trailingContent = {"{\"a\":1}}", "{\"a\":1} x", "[1] [2]", "5 5",
+                                                      std::string("{\"a\":1}\0x", 9)};
+    for (const std::string& trailing : trailingContent) {
+        SCOPED_TRACE(trailing);
+        EXPECT_THROW(parseJson(trailing), JsonError);
+        EXPECT_THROW(parseJsonLenient(trailing), JsonError);
+    }
+    EXPECT_THAT(thrownMessage([] { parseJson("[1,2,x]"); }), HasSubstr("byte"));
+    // Nesting well inside the limit still reads.
+    EXPECT_TRUE(parseJson(std::string(300, '[') + std::string(300, ']')).isArray());
+}
+
+TEST(JsonTree, BuildersKeepPlaces) {
+    JsonValue obj = JsonValue::makeObject({{"b", JsonValue::makeInt(1)}, {"a", JsonValue::makeInt(2)}});
+    obj.set("b", JsonValue::makeString("x"));
+    obj.set("c", JsonValue::makeBool(false));
+    ASSERT_EQ(obj.size(), 3u);
+    EXPECT_EQ(obj.members()[0].first, "b");
+    EXPECT_EQ(obj["b"].asString(), "x");
+    EXPECT_EQ(obj[2].kind(), JsonKind::Bool);
+    EXPECT_THROW(obj.push(JsonValue()), JsonError);
+
+    JsonValue arr = JsonValue::makeArray();
+    arr.push(JsonValue::makeLong(1));
+    EXPECT_TRUE(arr[0].isLong());
+    EXPECT_THROW(arr.set("k", JsonValue()), JsonError);
+    EXPECT_STREQ(platform::jsonKindName(JsonKind::Long), "long");
+}
+
+TEST(JsonWrite, CompactInInsertionOrderWithUtf8Kept) {
+    platform::OrderedJson doc;
+    doc["record_id"] = 1;
+    doc["coin"] = "0";
+    doc["name"] = "青铜长剑";
+    doc["items"] = platform::OrderedJson::array();
+    doc["rate"] = 1.5;
+    doc["whole"] = 100.0;
+    doc["sub"] = {{"z", 1}, {"a", 2}};
+    doc["quote"] = "a\"b\n";
+    EXPECT_EQ(platform::dumpCompact(doc),
+              R"({"record_id":1,"coin":"0","name":"青铜长剑","items":[],"rate":1.5,"whole":100.0,)"
+              R"("sub":{"z":1,"a":2},"quote":"a\"b\n"})");
+    // What is written reads back with the same kinds.
+    const JsonValue back = parseJson(platform::dumpCompact(doc));
+    EXPECT_TRUE(back["whole"].isDouble());
+    EXPECT_EQ(back["name"].asString(), "青铜长剑");
+    EXPECT_EQ(back.members()[6].first, "sub");
+
+    platform::OrderedJson broken = std::string("\xff");
+    EXPECT_THROW(platform::dumpCompact(broken), JsonError);
+}
