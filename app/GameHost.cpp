@@ -1,0 +1,154 @@
+#include "app/GameHost.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "app/AutomationScript.h"
+#include "app/ScriptRunner.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/folders/Folders.h"
+#include "platform/http/WebRequest.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/settings/Settings.h"
+#include "platform/widgets/Widgets.h"
+#include "server/GameServer.h"
+
+namespace {
+
+std::atomic<bool> signalledToStop{false};
+
+extern "C" void onStopSignal(int) { signalledToStop = true; }
+
+// Engine messages go to the process log; the engine keeps its own guard against loops.
+engine::LogListenerId relayEngineLog()
+{
+    return engine::Debug::addLogListener([](const std::string& message, const std::string& stack, engine::LogType type) {
+        if (type == engine::LogType::Log) {
+            platform::logInfo(message);
+            return;
+        }
+        std::string line = std::string(engine::logTypeName(type)) + ": " + message;
+        if (!stack.empty())
+            line += " (" + stack + ")";
+        platform::logError(line);
+    });
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ScriptError("cannot read the script \"" + path + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+GameHost::GameHost(CommandLine line) : line_(std::move(line)) {}
+
+int GameHost::run()
+{
+    std::unique_ptr<server::GameServer> embeddedServer;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<ScriptRunner> script;
+    engine::LogListenerId relay = 0;
+    try {
+        if (!line_.dataDir.empty())
+            platform::Folders::configure(std::filesystem::path(line_.dataDir));
+        platform::Folders& folders = platform::Folders::instance();
+
+        std::vector<std::string> overrides;
+        for (const auto& [key, value] : line_.overrides)
+            overrides.push_back(key + "=" + value);
+        platform::Settings& settings = platform::Settings::instance();
+        settings.load(platform::Settings::defaultsFile(), folders.userSettingsFile(), overrides);
+        platform::openLogFile(folders.logFile());
+        platform::logInfo("vornakel " + platform::installedVersion() + " starting; data in " +
+                          folders.dataPath().string());
+
+        uint64_t seed = line_.seed ? *line_.seed : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+        platform::seedCurrentRandom(seed);
+
+        std::string serverAddress = line_.server.empty() ? settings.getString("CenterUrl") : line_.server;
+        if (serverAddress == "embedded") {
+            server::ServerOptions options;
+            options.dataDir = folders.dataDir() / "server";
+            options.loginKeyPrefix = settings.getString("GameEncryptoKey");
+            options.log = [](std::string_view text) { platform::logInfo("server: " + std::string(text)); };
+            embeddedServer = std::make_unique<server::GameServer>(options);
+            std::string error;
+            if (!embeddedServer->start(&error))
+                throw std::runtime_error("the embedded game server did not start: " + error);
+            serverAddress = embeddedServer->baseUrl();
+        } else if (!serverAddress.empty() && serverAddress.back() != '/') {
+            serverAddress += '/';
+        }
+        settings.setString("CenterUrl", serverAddress);
+        platform::logInfo("game server " + serverAddress);
+
+        if (!line_.headless)
+            platform::logInfo("no window front end in this build; running headless");
+
+        if (!line_.scriptPath.empty())
+            script = std::make_unique<ScriptRunner>(parseAutomationScript(readWholeFile(line_.scriptPath)));
+
+        relay = relayEngineLog();
+        engine = std::make_unique<engine::Engine>();
+        engine::registerWidgets();
+        engine->loadScene(0);
+    } catch (const std::exception& e) {
+        platform::logError(std::string("start-up failed: ") + e.what());
+        if (relay)
+            engine::Debug::removeLogListener(relay);
+        return 1;
+    }
+
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+
+    int exitCode = 0;
+    const double step = line_.frameStep;
+    long long frames = 0;
+    double gameSeconds = 0;  // frames * step, so long runs don't drift
+    auto wallStart = std::chrono::steady_clock::now();
+    while (!signalledToStop && !platform::quitRequested()) {
+        if (line_.seconds && gameSeconds >= *line_.seconds)
+            break;
+        platform::WebClient::shared().poll();
+        engine->runFrame(step);
+        gameSeconds = double(++frames) * step;
+        if (script) {
+            script->afterFrame(*engine, step);
+            if (script->failure()) {
+                platform::logError("script failed: " + *script->failure());
+                exitCode = 1;
+                break;
+            }
+            if (script->finished() && !line_.seconds)
+                break;
+        }
+        if (!line_.fast)
+            std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(gameSeconds));
+    }
+
+    // Quit hooks write what is pending before anything goes away.
+    engine->sendApplicationQuit();
+    platform::logInfo("stopped after " + std::to_string(gameSeconds) + " s of game time");
+    engine.reset();
+    engine::Debug::removeLogListener(relay);
+    if (embeddedServer)
+        embeddedServer->stop();
+    platform::closeLogFile();
+    return exitCode;
+}

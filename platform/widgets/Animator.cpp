@@ -1,0 +1,46 @@
+#include "platform/widgets/Animator.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Animator::SetTrigger(std::string_view name) {
+    fired_.emplace_back(name);
+    auto it = transitions_.find(name);
+    if (it != transitions_.end()) {
+        state_ = it->second;
+        ResetTrigger(name);
+        return;
+    }
+    if (!isTriggerSet(name)) pending_.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(pending_, std::string(name));
+}
+
+void Animator::Play(std::string_view state) {
+    state_ = std::string(state);
+}
+
+int Animator::triggerCount(std::string_view name) const {
+    return static_cast<int>(std::count(fired_.begin(), fired_.end(), name));
+}
+
+bool Animator::isTriggerSet(std::string_view name) const {
+    return std::find(pending_.begin(), pending_.end(), name) != pending_.end();
+}
+
+void Animator::readFields(FieldReader& r) {
+    r.read("defaultState", state_);
+    if (const platform::JsonValue* t = r.take("transitions")) {
+        if (!t->isObject()) r.fail("transitions", "must be an object of trigger: state");
+        for (const auto& [trigger, target] : t->members()) {
+            if (!target.isString()) r.fail("transitions", "must map each trigger to a state name");
+            transitions_[trigger] = target.asString();
+        }
+    }
+    r.read("speed", speed_);
+}
+
+}  // namespace engine
