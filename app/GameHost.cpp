@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/AutomationScript.h"
+#include "app/GameWiring.h"
 #include "app/ScriptRunner.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -106,6 +107,7 @@ int GameHost::run()
         relay = relayEngineLog();
         engine = std::make_unique<engine::Engine>();
         engine::registerWidgets();
+        wireGameSubsystems();
         engine->loadScene(0);
     } catch (const std::exception& e) {
         platform::logError(std::string("start-up failed: ") + e.what());

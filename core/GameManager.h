@@ -1,0 +1,40 @@
+#pragma once
+// The main loop once the game has started: the game clock's running seconds, the one-second tick with
+// the deferred save, the lobby ticks, and the change from the boot scene to the lobby.
+//
+// The save itself belongs to the data manager: it fills saveHook, which returns false when nothing was
+// stored (the save stays pending).
+
+#include <functional>
+#include <memory>
+
+#include "core/LobbyScene.h"
+#include "core/MonoSingleton.h"
+#include "platform/engine/EventBus.h"
+
+class GameManager : public MonoSingleton<GameManager> {
+public:
+    static std::function<bool()>& saveHook();
+
+    bool isInit = false;
+    std::unique_ptr<LobbyScene> lobbyScene;
+    float secondTimer = 0.0f;
+    bool saveFlag = false;
+
+    void Init() override;
+    void onSavePlayerData();
+    void switchScene(int scene);
+    void onUpdateSecond();
+
+protected:
+    void Update() override;
+    void OnApplicationFocus(bool isFocus) override;
+    void OnApplicationPause(bool isPause) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task sceneChange(int scene);
+    void saveNow();
+    engine::ListenerId saveListener_ = 0;
+};

@@ -1,0 +1,48 @@
+#include "core/GameModule.h"
+
+#include "core/TimeUtils.h"
+#include "platform/engine/Debug.h"
+#include "platform/json/Json.h"
+
+GameModuleHooks& GameModule::hooks() {
+    static GameModuleHooks h;
+    return h;
+}
+
+void GameModule::Init() {
+    engine::Debug::Log("GameModule init");
+    if (hooks().initPlayerModule) hooks().initPlayerModule();
+}
+
+void GameModule::onUpdate(float delta) {
+    if (hooks().updatePlayerModule) hooks().updatePlayerModule(delta);
+    getServerTimeTimer += delta;
+    if (getServerTimeTimer >= 30.0f) {
+        getServerTimeTimer = 0.0f;
+        if (hooks().getServerTime) {
+            // The module lives for the whole process, so the callbacks may refer to it.
+            hooks().getServerTime([](const std::string& text) { GameModule::Instance().onGetServerTimeSuccess(text); },
+                                  [](const std::string& error) { GameModule::Instance().onGetServerTimeFail(error); });
+        }
+    }
+}
+
+void GameModule::onUpdateSecond() {
+    if (hooks().updateSecondPlayerModule) hooks().updateSecondPlayerModule();
+}
+
+void GameModule::onGetServerTimeSuccess(const std::string& responseJson) {
+    engine::Debug::Log("onGetServerTimeSuccess " + responseJson);
+    const platform::JsonValue json = platform::parseJson(responseJson);
+    if (json.isNull()) {
+        engine::Debug::Log("onGetServerTimeSuccess error" + responseJson);
+        return;
+    }
+    const int32_t time = json["time"].asInt();
+    GameClockState::serverTime = time;
+    GameClockState::systemDeltaTime = 0.0;
+}
+
+void GameModule::onGetServerTimeFail(const std::string& errorMsg) {
+    engine::Debug::Log("onGetServerTimeFail " + errorMsg);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The toast queue: texts wait here and go to the toast window "UINotice" one every 0.5 s at most, while
+// fewer than three toasts rise. Item names for gain toasts come from master data through itemNameLookup().
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/MonoSingleton.h"
+#include "platform/bigint/BigInteger.h"
+
+class UINoticeView;
+
+class NoticeManager : public MonoSingleton<NoticeManager> {
+public:
+    // The item's name in its quality colour, or nothing when the item is not in the table.
+    using ItemNameLookup = std::function<std::optional<std::string>(int itemId)>;
+    static ItemNameLookup& itemNameLookup();
+
+    engine::Handle<UINoticeView> noticeView;
+    std::deque<std::string> noticeArray;
+    float interval = 0.5f;
+    float timer = 0.0f;
+    bool isInit = false;
+
+    void Init() override;
+    void addMessage(const std::string& str);
+    void addGainItemMessage(int itemId, const BigInteger& count);
+    void addSpecialMessage(const std::string& str);
+    void clearAll();
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Base of every window's view. The engine's creation hook (Awake), first-frame hook (Start) and per-frame
+// hook (Update) are the window's own; a view overriding them calls the base first. The per-frame hook
+// drives a one-second and a tenth-of-a-second timer, each firing at most once a frame (the remainder is
+// dropped). Views register the handlers their template binds to presses (HandlerRegistry).
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/HandlerRegistry.h"
+
+class UIBaseView : public engine::Component, public engine::HandlerRegistry {
+public:
+    std::string viewName;
+    float secondTimer = 0.0f;
+    float frame100Timer = 0.0f;
+
+    virtual void onUpdateSecond() {}
+    virtual void onUpdateFrame100() {}
+    virtual void onInit(const std::string& v) { viewName = v; }
+    // Run by the window manager just before the window is destroyed.
+    virtual void onDestroy() {}
+
+protected:
+    void Awake() override {}
+    void Start() override {}
+    void Update() override;
+};
+
+// The animator holder no window uses; UIUtil::FindPanel returns it.
+class UIPanel : public engine::Component {
+public:
+    engine::Handle<engine::Animator> anim;
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,141 @@
+#include "CoreFixture.h"
+
+#include "core/GameEvent.h"
+#include "core/LobbyScene.h"
+
+namespace {
+
+class GameLoopTest : public CoreFixture {
+protected:
+    int saves = 0;
+    int seconds = 0;
+    bool saveResult = true;
+    GameManager* gm = nullptr;
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        makeUIRoot();
+        GameManager::saveHook() = [this] {
+            ++saves;
+            return saveResult;
+        };
+        GameModule::hooks().updateSecondPlayerModule = [this] { ++seconds; };
+        gm = &GameManager::Instance();
+    }
+    void broadcastSave() { eng->events().broadcast(GameEvent::OnSavePlayerData); }
+};
+
+TEST_F(GameLoopTest, LongFramesTickOnceAndDropTheRemainder) {
+    gm->lobbyScene = std::make_unique<LobbyScene>();
+    struct Case {
+        std::vector<double> frames;
+        int ticks;
+    };
+    const Case cases[] = {{{2.5}, 1}, {{0.6, 0.6}, 1}, {{0.6, 0.6, 0.6}, 1}, {{0.6, 0.6, 0.6, 0.6}, 2}, {{0.25, 0.25, 0.25, 0.25}, 1}};
+    for (const Case& c : cases) {
+        seconds = 0;
+        gm->secondTimer = 0.0f;
+        for (double dt : c.frames) eng->runFrame(dt);
+        EXPECT_EQ(seconds, c.ticks) << c.frames.size() << " frames of " << c.frames[0];
+    }
+    gm->secondTimer = 0.0f;
+    eng->runFrame(2.5);
+    EXPECT_EQ(gm->secondTimer, 0.0f);
+}
+
+TEST_F(GameLoopTest, ManyChangesInOneSecondGiveOneSave) {
+    eng->runFrame(0.1);
+    broadcastSave();
+    broadcastSave();
+    frames(8, 0.1);
+    EXPECT_EQ(saves, 0);
+    frames(3, 0.1);
+    EXPECT_EQ(saves, 1);
+    frames(20, 0.1);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(GameLoopTest, PendingSaveIsWrittenAtOnceOnQuitPauseAndFocusLoss) {
+    eng->runFrame(0.1);
+    eng->sendApplicationQuit();
+    EXPECT_EQ(saves, 0);  // nothing pending
+    broadcastSave();
+    eng->sendApplicationQuit();
+    EXPECT_EQ(saves, 1);
+    broadcastSave();
+    eng->sendApplicationPause(true);
+    EXPECT_EQ(saves, 2);
+    eng->sendApplicationFocus(false);
+    EXPECT_EQ(saves, 3);
+    eng->sendApplicationFocus(true);  // regaining the focus asks for a save at the next tick
+    EXPECT_EQ(saves, 3);
+    EXPECT_TRUE(gm->saveFlag);
+    EXPECT_EQ(countLogs("OnApplicationFocus True"), 1);
+}
+
+TEST_F(GameLoopTest, FailedSaveStaysPending) {
+    saveResult = false;
+    broadcastSave();
+    frames(11, 0.1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(gm->saveFlag);
+    saveResult = true;
+    frames(11, 0.1);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(gm->saveFlag);
+}
+
+TEST_F(GameLoopTest, RunningSecondsKeepGrowingAfterLongRuns) {
+    GameClockState::systemDeltaTime = 3.0e7;  // about a year of frames
+    eng->runFrame(1.0 / 60.0);
+    EXPECT_GT(GameClockState::systemDeltaTime, 3.0e7 + 0.01);
+}
+
+TEST_F(GameLoopTest, ServerTimeEveryThirtySecondsOnceTheLobbyIsComplete) {
+    int requests = 0;
+    TextCallback answer;
+    GameModule::hooks().getServerTime = [&](TextCallback ok, TextCallback) {
+        ++requests;
+        answer = ok;
+    };
+    frames(40, 1.0);
+    EXPECT_EQ(requests, 0);  // no lobby yet
+    gm->lobbyScene = std::make_unique<LobbyScene>();
+    gm->lobbyScene->onComplete();
+    frames(29, 1.0);
+    EXPECT_EQ(requests, 0);
+    eng->runFrame(1.5);
+    EXPECT_EQ(requests, 1);
+    GameClockState::systemDeltaTime = 12.0;
+    answer(R"({"time": 1800000000})");
+    EXPECT_EQ(GameClockState::serverTime, 1800000000);
+    EXPECT_EQ(GameClockState::systemDeltaTime, 0.0);
+    GameClockState::systemDeltaTime = 5.0;
+    EXPECT_FALSE(engine::guarded("answer", [&] { answer(R"({"code": 0})"); }));
+    EXPECT_EQ(GameClockState::serverTime, 1800000000);
+    EXPECT_EQ(GameClockState::systemDeltaTime, 5.0);
+}
+
+TEST_F(GameLoopTest, SceneChangeOpensTheLobbyBeforeTheGameModule) {
+    std::vector<std::string> order;
+    UIManager::configLookup() = [&](const std::string& name) -> const UIConfig* {
+        order.push_back("open " + name);
+        return nullptr;
+    };
+    GameModule::hooks().initPlayerModule = [&] { order.push_back("PlayerModule::Init"); };
+    GameManager::Instance().lobbyScene.reset();
+    eng->loadScene(0);
+    gm = &GameManager::Instance();
+    gm->switchScene(1);
+    for (int i = 0; i < 20 && !gm->lobbyScene; ++i) eng->runFrame(0.1);
+    ASSERT_TRUE(gm->lobbyScene);
+    EXPECT_TRUE(gm->lobbyScene->isInit);
+    EXPECT_EQ(eng->activeSceneIndex(), 1);
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "open UILobby");
+    EXPECT_EQ(order.back(), "PlayerModule::Init");
+    EXPECT_EQ(countLogs("no  ui UIStart"), 1);
+    EXPECT_NE(eng->find("Boot/GameManager"), nullptr);  // kept across the change
+}
+
+}  // namespace
