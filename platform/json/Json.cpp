@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include <simdjson.h>
@@ -28,47 +31,101 @@ const char* jsonKindName(JsonKind kind) {
 
 // ---- JsonValue ----
 
-static_assert(static_cast<int>(JsonKind::Object) == 7, "the payload's alternatives follow JsonKind");
+JsonValue::JsonValue(const JsonValue& other) : long_(0) {
+    switch (other.kind_) {
+    case JsonKind::Null: break;
+    case JsonKind::Bool: bool_ = other.bool_; break;
+    case JsonKind::Int: int_ = other.int_; break;
+    case JsonKind::Long: long_ = other.long_; break;
+    case JsonKind::Double: double_ = other.double_; break;
+    case JsonKind::String: new (&string_) std::string(other.string_); break;
+    case JsonKind::Array: new (&elements_) Elements(other.elements_); break;
+    case JsonKind::Object: new (&members_) Members(other.members_); break;
+    }
+    kind_ = other.kind_;
+}
+
+JsonValue::JsonValue(JsonValue&& other) noexcept : long_(0) { moveFrom(other); }
+
+void JsonValue::moveFrom(JsonValue& other) noexcept {
+    switch (other.kind_) {
+    case JsonKind::Null: break;
+    case JsonKind::Bool: bool_ = other.bool_; break;
+    case JsonKind::Int: int_ = other.int_; break;
+    case JsonKind::Long: long_ = other.long_; break;
+    case JsonKind::Double: double_ = other.double_; break;
+    case JsonKind::String: new (&string_) std::string(std::move(other.string_)); break;
+    case JsonKind::Array: new (&elements_) Elements(std::move(other.elements_)); break;
+    case JsonKind::Object: new (&members_) Members(std::move(other.members_)); break;
+    }
+    kind_ = other.kind_;
+}
+
+JsonValue& JsonValue::operator=(const JsonValue& other) {
+    if (this != &other) {
+        JsonValue copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
+    if (this == &other) return *this;
+    // `other` may live inside this value; it is taken out before this payload ends.
+    JsonValue taken(std::move(other));
+    if (kind_ >= JsonKind::String) release();
+    kind_ = JsonKind::Null;
+    moveFrom(taken);
+    return *this;
+}
 
 JsonValue JsonValue::makeBool(bool v) {
     JsonValue j;
-    j.payload_.emplace<bool>(v);
+    j.bool_ = v;
+    j.kind_ = JsonKind::Bool;
     return j;
 }
 
 JsonValue JsonValue::makeInt(int32_t v) {
     JsonValue j;
-    j.payload_.emplace<int32_t>(v);
+    j.int_ = v;
+    j.kind_ = JsonKind::Int;
     return j;
 }
 
 JsonValue JsonValue::makeLong(int64_t v) {
     JsonValue j;
-    j.payload_.emplace<int64_t>(v);
+    j.long_ = v;
+    j.kind_ = JsonKind::Long;
     return j;
 }
 
 JsonValue JsonValue::makeDouble(double v) {
     JsonValue j;
-    j.payload_.emplace<double>(v);
+    j.double_ = v;
+    j.kind_ = JsonKind::Double;
     return j;
 }
 
 JsonValue JsonValue::makeString(std::string v) {
     JsonValue j;
-    j.payload_.emplace<std::string>(std::move(v));
+    new (&j.string_) std::string(std::move(v));
+    j.kind_ = JsonKind::String;
     return j;
 }
 
 JsonValue JsonValue::makeArray(std::vector<JsonValue> elements) {
     JsonValue j;
-    j.payload_.emplace<Elements>(std::move(elements));
+    new (&j.elements_) Elements(std::move(elements));
+    j.kind_ = JsonKind::Array;
     return j;
 }
 
 JsonValue JsonValue::makeObject(std::vector<Member> members) {
     JsonValue j;
-    j.payload_.emplace<Members>().reserve(members.size());
+    new (&j.members_) Members();
+    j.kind_ = JsonKind::Object;
+    j.members_.reserve(members.size());
     for (auto& m : members) j.set(std::move(m.first), std::move(m.second));
     return j;
 }
@@ -86,46 +143,46 @@ namespace {
 }  // namespace
 
 bool JsonValue::asBool() const {
-    if (const bool* v = std::get_if<bool>(&payload_)) return *v;
-    wrongKind("bool", kind());
+    if (kind_ == JsonKind::Bool) return bool_;
+    wrongKind("bool", kind_);
 }
 
 int32_t JsonValue::asInt() const {
-    if (const int32_t* v = std::get_if<int32_t>(&payload_)) return *v;
-    wrongKind("int", kind());
+    if (kind_ == JsonKind::Int) return int_;
+    wrongKind("int", kind_);
 }
 
 int64_t JsonValue::asLong() const {
-    if (const int32_t* v = std::get_if<int32_t>(&payload_)) return *v;
-    if (const int64_t* v = std::get_if<int64_t>(&payload_)) return *v;
-    wrongKind("int or long", kind());
+    if (kind_ == JsonKind::Int) return int_;
+    if (kind_ == JsonKind::Long) return long_;
+    wrongKind("int or long", kind_);
 }
 
 double JsonValue::asDouble() const {
-    if (const double* v = std::get_if<double>(&payload_)) return *v;
-    if (const int32_t* v = std::get_if<int32_t>(&payload_)) return *v;
-    if (const int64_t* v = std::get_if<int64_t>(&payload_)) return static_cast<double>(*v);
-    wrongKind("number", kind());
+    if (kind_ == JsonKind::Double) return double_;
+    if (kind_ == JsonKind::Int) return int_;
+    if (kind_ == JsonKind::Long) return static_cast<double>(long_);
+    wrongKind("number", kind_);
 }
 
 const std::string& JsonValue::asString() const {
-    if (const std::string* v = std::get_if<std::string>(&payload_)) return *v;
-    wrongKind("string", kind());
+    if (kind_ == JsonKind::String) return string_;
+    wrongKind("string", kind_);
 }
 
 size_t JsonValue::size() const {
-    if (const Elements* v = std::get_if<Elements>(&payload_)) return v->size();
-    if (const Members* v = std::get_if<Members>(&payload_)) return v->size();
+    if (kind_ == JsonKind::Array) return elements_.size();
+    if (kind_ == JsonKind::Object) return members_.size();
     return 0;
 }
 
 const JsonValue& JsonValue::operator[](size_t index) const {
-    if (const Elements* v = std::get_if<Elements>(&payload_)) {
-        if (index < v->size()) return (*v)[index];
-    } else if (const Members* m = std::get_if<Members>(&payload_)) {
-        if (index < m->size()) return (*m)[index].second;
+    if (kind_ == JsonKind::Array) {
+        if (index < elements_.size()) return elements_[index];
+    } else if (kind_ == JsonKind::Object) {
+        if (index < members_.size()) return members_[index].second;
     } else {
-        wrongKind("array or object", kind());
+        wrongKind("array or object", kind_);
     }
     throw JsonError("JSON: index " + std::to_string(index) + " out of range (size " + std::to_string(size()) + ")");
 }
@@ -140,54 +197,51 @@ const JsonValue& JsonValue::operator[](std::string_view key) const {
 }
 
 const JsonValue* JsonValue::find(std::string_view key) const {
-    const Members* members = std::get_if<Members>(&payload_);
-    if (!members) return nullptr;
-    for (const auto& m : *members) {
+    if (kind_ != JsonKind::Object) return nullptr;
+    for (const auto& m : members_) {
         if (m.first == key) return &m.second;
     }
     return nullptr;
 }
 
 const std::vector<JsonValue>& JsonValue::elements() const {
-    if (const Elements* v = std::get_if<Elements>(&payload_)) return *v;
-    wrongKind("array", kind());
+    if (kind_ == JsonKind::Array) return elements_;
+    wrongKind("array", kind_);
 }
 
 const std::vector<JsonValue::Member>& JsonValue::members() const {
-    if (const Members* v = std::get_if<Members>(&payload_)) return *v;
-    wrongKind("object", kind());
+    if (kind_ == JsonKind::Object) return members_;
+    wrongKind("object", kind_);
 }
 
 std::vector<const JsonValue*> JsonValue::sequence() const {
     std::vector<const JsonValue*> out;
-    if (const Elements* elements = std::get_if<Elements>(&payload_)) {
-        out.reserve(elements->size());
-        for (const auto& e : *elements) out.push_back(&e);
-    } else if (const Members* members = std::get_if<Members>(&payload_)) {
-        out.reserve(members->size());
-        for (const auto& m : *members) out.push_back(&m.second);
+    if (kind_ == JsonKind::Array) {
+        out.reserve(elements_.size());
+        for (const auto& e : elements_) out.push_back(&e);
+    } else if (kind_ == JsonKind::Object) {
+        out.reserve(members_.size());
+        for (const auto& m : members_) out.push_back(&m.second);
     } else {
-        wrongKind("array or object", kind());
+        wrongKind("array or object", kind_);
     }
     return out;
 }
 
 void JsonValue::push(JsonValue v) {
-    Elements* elements = std::get_if<Elements>(&payload_);
-    if (!elements) wrongKind("array", kind());
-    elements->push_back(std::move(v));
+    if (kind_ != JsonKind::Array) wrongKind("array", kind_);
+    elements_.push_back(std::move(v));
 }
 
 void JsonValue::set(std::string key, JsonValue v) {
-    Members* members = std::get_if<Members>(&payload_);
-    if (!members) wrongKind("object", kind());
-    for (auto& m : *members) {
+    if (kind_ != JsonKind::Object) wrongKind("object", kind_);
+    for (auto& m : members_) {
         if (m.first == key) {
             m.second = std::move(v);
             return;
         }
     }
-    members->emplace_back(std::move(key), std::move(v));
+    members_.emplace_back(std::move(key), std::move(v));
 }
 
 bool JsonValue::getBool(std::string_view key) const {
@@ -215,20 +269,214 @@ const std::string& JsonValue::getString(std::string_view key) const {
     try { return v.asString(); } catch (const JsonError& e) { wrongKindAt(key, e); }
 }
 
+// ---- Storage kept between reads ----
+
+namespace {
+
+// Freed tree storage, kept per thread for the next read: a table read and dropped over and over would
+// otherwise hand its pages back to the system and fault them in again each time. Parsed containers are
+// reserved to their exact size and rows share a shape, so vectors are kept by exact capacity and
+// strings by capacity in steps of 16.
+class Recycler {
+public:
+    using Members = std::vector<JsonValue::Member>;
+    using Elements = std::vector<JsonValue>;
+
+    static constexpr size_t kExactUpTo = 32;
+    static constexpr size_t kStringClasses = 16;  // capacities below 256
+    static constexpr size_t kLargeKept = 4;
+    static constexpr size_t kKeepBytes = 16u << 20;
+
+    Recycler() { live() = this; }
+    ~Recycler() { live() = nullptr; }
+    Recycler(const Recycler&) = delete;
+    Recycler& operator=(const Recycler&) = delete;
+
+    // Null until this thread has read a document, and again once its storage is gone at thread exit,
+    // so values destroyed late simply free their memory.
+    static Recycler*& live() {
+        thread_local Recycler* current = nullptr;
+        return current;
+    }
+
+    static Recycler& forThisThread() {
+        thread_local Recycler recycler;
+        return recycler;
+    }
+
+    Members takeMembers(size_t n) { return take(members_, largeMembers_, n); }
+    Elements takeElements(size_t n) { return take(elements_, largeElements_, n); }
+
+    // An empty string that holds at least n characters; n is beyond the in-place capacity.
+    std::string takeString(size_t n) {
+        const size_t cls = (n + 15) / 16;
+        if (cls < kStringClasses && !strings_[cls].empty()) {
+            std::string s = std::move(strings_[cls].back());
+            strings_[cls].pop_back();
+            bytes_ -= s.capacity();
+            return s;
+        }
+        std::string s;
+        s.reserve(cls * 16);  // lands in the class it is asked from once kept
+        return s;
+    }
+
+    void keep(std::string&& s) noexcept {
+        const size_t cls = s.capacity() / 16;
+        if (cls >= kStringClasses || bytes_ + s.capacity() > kKeepBytes) return;
+        s.clear();
+        try {
+            strings_[cls].push_back(std::move(s));
+            bytes_ += strings_[cls].back().capacity();
+        } catch (...) {
+        }
+    }
+
+    template <typename V>
+    void keep(V&& v) noexcept {
+        if constexpr (std::is_same_v<std::decay_t<V>, Members>) {
+            for (auto& m : v) {
+                if (m.first.capacity() >= 16) keep(std::move(m.first));
+            }
+            v.clear();
+            put(members_, largeMembers_, std::move(v));
+        } else {
+            v.clear();
+            put(elements_, largeElements_, std::move(v));
+        }
+    }
+
+private:
+    template <typename V>
+    V take(std::vector<V> (&exact)[kExactUpTo + 1], std::vector<V>& large, size_t n) {
+        if (n <= kExactUpTo) {
+            if (n > 0 && !exact[n].empty()) return pop(exact[n], exact[n].size() - 1);
+        } else {
+            for (size_t i = 0; i < large.size(); ++i) {
+                const size_t cap = large[i].capacity();
+                if (cap >= n && cap <= 2 * n) return pop(large, i);
+            }
+        }
+        V v;
+        v.reserve(n);
+        return v;
+    }
+
+    template <typename V>
+    V pop(std::vector<V>& from, size_t i) {
+        V v = std::move(from[i]);
+        from[i] = std::move(from.back());
+        from.pop_back();
+        bytes_ -= v.capacity() * sizeof(typename V::value_type);
+        return v;
+    }
+
+    template <typename V>
+    void put(std::vector<V> (&exact)[kExactUpTo + 1], std::vector<V>& large, V&& v) noexcept {
+        const size_t cap = v.capacity();
+        const size_t bytes = cap * sizeof(typename V::value_type);
+        if (cap == 0 || bytes_ + bytes > kKeepBytes) return;
+        try {
+            if (cap <= kExactUpTo) {
+                exact[cap].push_back(std::move(v));
+            } else if (large.size() < kLargeKept) {
+                large.push_back(std::move(v));
+            } else {
+                return;
+            }
+            bytes_ += bytes;
+        } catch (...) {
+        }
+    }
+
+    std::vector<Members> members_[kExactUpTo + 1];
+    std::vector<Elements> elements_[kExactUpTo + 1];
+    std::vector<Members> largeMembers_;
+    std::vector<Elements> largeElements_;
+    std::vector<std::string> strings_[kStringClasses];
+    size_t bytes_ = 0;
+};
+
+}  // namespace
+
+void JsonValue::release() noexcept {
+    Recycler* recycler = Recycler::live();
+    switch (kind_) {
+    case JsonKind::String:
+        if (recycler && string_.capacity() >= 16) recycler->keep(std::move(string_));
+        string_.~basic_string();
+        return;
+    case JsonKind::Array:
+        if (recycler) recycler->keep(std::move(elements_));
+        elements_.~Elements();
+        return;
+    case JsonKind::Object:
+        if (recycler) recycler->keep(std::move(members_));
+        members_.~Members();
+        return;
+    default: return;
+    }
+}
+
 // ---- Reader ----
 
 // Fills values in place, so that a parsed tree is built without moving its values around.
+// Fills null values in place, so that a parsed tree is built without moving its values around.
 class JsonTreeBuilder {
 public:
-    static std::vector<JsonValue::Member>& object(JsonValue& v) { return v.payload_.emplace<JsonValue::Members>(); }
-    static std::vector<JsonValue>& array(JsonValue& v) { return v.payload_.emplace<JsonValue::Elements>(); }
-    static void string(JsonValue& v, std::string_view s) { v.payload_.emplace<std::string>(s); }
-    template <typename T>
-    static void scalar(JsonValue& v, T x) { v.payload_.emplace<T>(x); }
+    using Members = JsonValue::Members;
+    using Elements = JsonValue::Elements;
 
-    static JsonValue object(std::vector<JsonValue::Member>&& members) {
+    static Members& object(JsonValue& v, Recycler& r, size_t n) {
+        new (&v.members_) Members(r.takeMembers(n));
+        v.kind_ = JsonKind::Object;
+        return v.members_;
+    }
+    static Elements& array(JsonValue& v, Recycler& r, size_t n) {
+        new (&v.elements_) Elements(r.takeElements(n));
+        v.kind_ = JsonKind::Array;
+        return v.elements_;
+    }
+    static void string(JsonValue& v, Recycler& r, std::string_view s) {
+        if (s.size() < 16) {
+            new (&v.string_) std::string(s);
+        } else {
+            new (&v.string_) std::string(r.takeString(s.size()));
+            v.string_.append(s.data(), s.size());
+        }
+        v.kind_ = JsonKind::String;
+    }
+    static JsonValue::Member& member(Members& members, Recycler& r, std::string_view key) {
+        if (key.size() < 16) {
+            return members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+        }
+        auto& m = members.emplace_back(std::piecewise_construct, std::forward_as_tuple(r.takeString(key.size())),
+                                       std::forward_as_tuple());
+        m.first.append(key.data(), key.size());
+        return m;
+    }
+    static void boolean(JsonValue& v, bool x) {
+        v.bool_ = x;
+        v.kind_ = JsonKind::Bool;
+    }
+    static void integer(JsonValue& v, int64_t n) {
+        if (n >= INT32_MIN && n <= INT32_MAX) {
+            v.int_ = static_cast<int32_t>(n);
+            v.kind_ = JsonKind::Int;
+        } else {
+            v.long_ = n;
+            v.kind_ = JsonKind::Long;
+        }
+    }
+    static void real(JsonValue& v, double x) {
+        v.double_ = x;
+        v.kind_ = JsonKind::Double;
+    }
+
+    static JsonValue object(Members&& members) {
         JsonValue out;
-        out.payload_.emplace<JsonValue::Members>(std::move(members));
+        new (&out.members_) Members(std::move(members));
+        out.kind_ = JsonKind::Object;
         return out;
     }
 };
@@ -293,6 +541,14 @@ struct ShapeHints {
 // doubles. It cannot hold an integer beyond 64 bits; such documents, and every error, go the second
 // road below, which reads token texts and reports where a fault is.
 struct TapeReader {
+    Recycler& recycler;
+
+    static uint64_t keyBit(std::string_view k) {
+        const size_t h = k.empty() ? 0 : k.size() * 7 + static_cast<unsigned char>(k[0]) +
+                                             static_cast<unsigned char>(k.back()) * 3u;
+        return uint64_t{1} << (h & 63);
+    }
+
     static bool sameKey(const std::string& a, std::string_view b) {
         return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
     }
@@ -302,17 +558,20 @@ struct TapeReader {
         switch (e.type()) {
         case dom::element_type::OBJECT: {
             const dom::object obj(e);
-            auto& members = JsonTreeBuilder::object(out);
             // Reserved in full, so the slots stay where they are while their values are read.
-            members.reserve(obj.size());
+            auto& members = JsonTreeBuilder::object(out, recycler, obj.size());
             // Large objects look repeated keys up through an index; its keys view the names in the tape
             // and in `members`, whose strings stay put since the vector never grows past its reserve.
             std::optional<std::unordered_map<std::string_view, size_t>> index;
+            uint64_t seen = 0;  // one bit per key hash: most keys are new, and then need no scan
             for (dom::key_value_pair field : obj) {
                 // A repeated key: the last value wins, at the first one's place.
                 JsonValue* slot = nullptr;
                 if (!index && members.size() < kIndexFrom) {
-                    for (auto& m : members) {
+                    const uint64_t bit = keyBit(field.key);
+                    const bool maybeSeen = (seen & bit) != 0;
+                    seen |= bit;
+                    if (maybeSeen) for (auto& m : members) {
                         if (sameKey(m.first, field.key)) {
                             slot = &m.second;
                             break;
@@ -329,7 +588,7 @@ struct TapeReader {
                 if (slot) {
                     *slot = JsonValue();
                 } else {
-                    slot = &members.emplace_back(std::string(field.key), JsonValue()).second;
+                    slot = &JsonTreeBuilder::member(members, recycler, field.key).second;
                 }
                 walk(*slot, field.value, depth + 1);
             }
@@ -337,25 +596,18 @@ struct TapeReader {
         }
         case dom::element_type::ARRAY: {
             const dom::array arr(e);
-            auto& elements = JsonTreeBuilder::array(out);
-            elements.reserve(arr.size());
+            auto& elements = JsonTreeBuilder::array(out, recycler, arr.size());
             for (dom::element child : arr) walk(elements.emplace_back(), child, depth + 1);
             return;
         }
-        case dom::element_type::INT64: {
-            const int64_t n = int64_t(e);
-            if (n >= INT32_MIN && n <= INT32_MAX) {
-                JsonTreeBuilder::scalar<int32_t>(out, static_cast<int32_t>(n));
-            } else {
-                JsonTreeBuilder::scalar<int64_t>(out, n);
-            }
+        case dom::element_type::INT64: JsonTreeBuilder::integer(out, e.get_int64().value_unsafe()); return;
+        case dom::element_type::UINT64: JsonTreeBuilder::integer(out, 0); return;  // beyond 64 signed bits
+        case dom::element_type::DOUBLE: JsonTreeBuilder::real(out, e.get_double().value_unsafe()); return;
+        case dom::element_type::STRING:
+            JsonTreeBuilder::string(out, recycler, e.get_string().value_unsafe());
             return;
-        }
-        case dom::element_type::UINT64: JsonTreeBuilder::scalar<int32_t>(out, 0); return;  // beyond 64 signed bits
-        case dom::element_type::DOUBLE: JsonTreeBuilder::scalar<double>(out, double(e)); return;
-        case dom::element_type::STRING: JsonTreeBuilder::string(out, std::string_view(e)); return;
-        case dom::element_type::BOOL: JsonTreeBuilder::scalar<bool>(out, bool(e)); return;
-        case dom::element_type::NULL_VALUE: out = JsonValue(); return;
+        case dom::element_type::BOOL: JsonTreeBuilder::boolean(out, e.get_bool().value_unsafe()); return;
+        case dom::element_type::NULL_VALUE: return;  // `out` is null already
         }
         throw JsonError("JSON parse error: unknown value");
     }
@@ -552,7 +804,7 @@ JsonValue parse(std::string_view text, bool lenient) {
     const auto err = domParser.parse(buffer.data.get(), text.size(), false).get(root);
     if (!err) {
         JsonValue result;
-        TapeReader{}.walk(result, root, 1);
+        TapeReader{Recycler::forThisThread()}.walk(result, root, 1);
         return result;
     }
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +32,15 @@ class JsonValue {
 public:
     using Member = std::pair<std::string, JsonValue>;
 
-    JsonValue() = default;  // null
+    JsonValue() noexcept : long_(0) {}  // null
+    JsonValue(const JsonValue& other);
+    JsonValue(JsonValue&& other) noexcept;
+    JsonValue& operator=(const JsonValue& other);
+    JsonValue& operator=(JsonValue&& other) noexcept;
+    ~JsonValue() {
+        if (kind_ >= JsonKind::String) release();
+    }
+
     static JsonValue makeBool(bool v);
     static JsonValue makeInt(int32_t v);
     static JsonValue makeLong(int64_t v);
@@ -42,7 +49,7 @@ public:
     static JsonValue makeArray(std::vector<JsonValue> elements = {});
     static JsonValue makeObject(std::vector<Member> members = {});
 
-    JsonKind kind() const { return static_cast<JsonKind>(payload_.index()); }
+    JsonKind kind() const { return kind_; }
     bool isNull() const { return kind() == JsonKind::Null; }
     bool isBool() const { return kind() == JsonKind::Bool; }
     bool isInt() const { return kind() == JsonKind::Int; }
@@ -89,9 +96,24 @@ private:
     using Elements = std::vector<JsonValue>;
     using Members = std::vector<Member>;
 
-    // One alternative per kind, in the order of JsonKind, so the index is the kind. Kept small: a
-    // table of a megabyte is tens of thousands of values.
-    std::variant<std::monostate, bool, int32_t, int64_t, double, std::string, Elements, Members> payload_;
+    // Ends the life of a string or container payload. Its storage goes to this thread's reader for
+    // the next tree when it keeps one, so reading a table and dropping it again touches no fresh pages.
+    void release() noexcept;
+    // Takes over `other`'s payload; *this holds none. `other` keeps its kind with an empty payload.
+    void moveFrom(JsonValue& other) noexcept;
+
+    // Tagged by hand rather than a std::variant: building and dropping a large tree then costs no
+    // visits. Kept small, as a table of a megabyte is tens of thousands of values.
+    JsonKind kind_ = JsonKind::Null;
+    union {
+        bool bool_;
+        int32_t int_;
+        int64_t long_;
+        double double_;
+        std::string string_;
+        Elements elements_;
+        Members members_;
+    };
 };
 
 // Parses a whole document; trailing content other than white space throws JsonError, as does nesting

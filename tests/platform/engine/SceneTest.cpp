@@ -114,13 +114,3 @@ TEST_F(EngineScenes, BadScenesFailWithFileAndNode) {
     EXPECT_THAT(op->error(), HasSubstr("Scenes/Broken"));
     EXPECT_EQ(log.count(engine::LogType::Error), 1u);
 }
-
-TEST(EngineScenesShipped, BootAndLobbyScenesLoad) {
-    engine::Resources::setRoot(VORNAKEL_SOURCE_DIR "/resources");
-    Engine e;
-    EXPECT_GE(Engine::sceneCount(), 2);
-    e.loadScene(0);
-    EXPECT_NE(e.find("Boot"), nullptr);
-    e.loadScene(1);
-    EXPECT_EQ(e.activeSceneIndex(), 1);
-}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/json/Json.h"
@@ -247,6 +248,71 @@ TEST(JsonRead, MalformedInputThrows) {
     EXPECT_THAT(thrownMessage([] { parseJson("[1,2,x]"); }), HasSubstr("byte"));
     // Nesting well inside the limit still reads.
     EXPECT_TRUE(parseJson(std::string(300, '[') + std::string(300, ']')).isArray());
+}
+
+TEST(JsonRead, ReadingAgainAfterATreeIsDroppedShowsOnlyTheNewValues) {
+    // A dropped tree lends its strings and containers to the next read; none of its contents may
+    // show through, whatever the sizes. The wide object takes the indexed road for its repeated key.
+    auto text = [](char c) {
+        std::string t = "[";
+        for (int n = 1; n <= 40; ++n) {
+            const std::string key(16 + n % 20, c), value(3 * n, c);
+            t += "{\"" + key + "\":\"" + value + "\",\"list\":[";
+            for (int i = 0; i < n; ++i) t += (i ? ",\"" : "\"") + std::string(i + 1, c) + "\"";
+            t += "],\"" + key + "\":\"" + value + value + "\"},";
+        }
+        t += "{";
+        for (int i = 0; i < 40; ++i) t += "\"" + std::string(20, c) + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        return t + "\"" + std::string(20, c) + "5\":99}]";
+    };
+    for (char c : {'a', 'b', 'c'}) {
+        SCOPED_TRACE(c);
+        const JsonValue doc = parseJson(text(c));
+        ASSERT_EQ(doc.size(), 41u);
+        for (int n = 1; n <= 40; ++n) {
+            const JsonValue& row = doc[n - 1];
+            const std::string key(16 + n % 20, c), value(3 * n, c);
+            ASSERT_EQ(row.size(), 2u);
+            EXPECT_EQ(row.members()[0].first, key);
+            EXPECT_EQ(row[0].asString(), value + value);
+            ASSERT_EQ(row["list"].size(), static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) EXPECT_EQ(row["list"][i].asString(), std::string(i + 1, c));
+        }
+        const JsonValue& wide = doc[40];
+        ASSERT_EQ(wide.size(), 40u);
+        EXPECT_EQ(wide.members()[5].first, std::string(20, c) + "5");
+        EXPECT_EQ(wide[5].asInt(), 99);
+        EXPECT_EQ(wide[39].asInt(), 39);
+    }
+}
+
+TEST(JsonRead, TreesOutliveAndCrossTheirThreads) {
+    const std::string text = R"({"name":"a name longer than sixteen bytes","rows":[{"k":"another long string value"}]})";
+    JsonValue fromThread;
+    std::thread([&] { fromThread = parseJson(text); }).join();  // that thread's kept storage is gone now
+    JsonValue here = parseJson(text);
+    std::thread([moved = std::move(here)]() mutable { moved = JsonValue(); }).join();
+    EXPECT_EQ(fromThread["rows"][0]["k"].asString(), "another long string value");
+    fromThread = JsonValue();
+    const JsonValue again = parseJson(text);
+    EXPECT_EQ(again["name"].asString(), "a name longer than sixteen bytes");
+    EXPECT_EQ(again["rows"][0]["k"].asString(), "another long string value");
+}
+
+TEST(JsonTree, CopiesAreIndependentAndMayTakeAPartOfThemselves) {
+    JsonValue doc = parseJson(R"({"inner":{"s":"a string past the short size","n":[1,2]},"x":1})");
+    JsonValue copy = doc;
+    copy.set("x", JsonValue::makeString("changed, and long enough to need storage"));
+    EXPECT_EQ(doc["x"].asInt(), 1);
+    const JsonValue moved = std::move(copy);
+    EXPECT_EQ(moved["x"].asString(), "changed, and long enough to need storage");
+    EXPECT_EQ(moved["inner"]["s"].asString(), "a string past the short size");
+
+    doc = doc["inner"];
+    EXPECT_EQ(doc["s"].asString(), "a string past the short size");
+    EXPECT_EQ(doc["n"][1].asInt(), 2);
+    doc = doc["n"][0];
+    EXPECT_EQ(doc.asInt(), 1);
 }
 
 TEST(JsonTree, BuildersKeepPlaces) {
