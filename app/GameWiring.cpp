@@ -1,11 +1,15 @@
 #include "app/GameWiring.h"
 
+#include "battle/BattleDirector.h"
+
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
 #include "core/NoticeManager.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerStartup.h"
+#include "player/modules/PlayerModule.h"
 
 void wireGameSubsystems()
 {
@@ -19,6 +23,10 @@ void wireGameSubsystems()
             return row ? row->name : std::string();
         });
     };
+
+    registerPlayerHooks();
+    registerPlayerModuleHooks();
+    BattleModule::Instance();  // the duel reads the battle director's clock through it
 
     UIManager::configLookup() = [](const std::string& uiName) { return MasterManager::Instance().GetUIConfig(uiName); };
     NoticeManager::itemNameLookup() = [](int itemId) -> std::optional<std::string> {

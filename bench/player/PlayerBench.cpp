@@ -1,0 +1,142 @@
+// Cost of deriving, saving and loading a late-game player.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "masterdata/MasterManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/Store.h"
+#include "player/DataManager.h"
+
+namespace {
+
+const std::filesystem::path kSource = VORNAKEL_SOURCE_DIR;
+
+void setUpOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    platform::setLogToStderr(false);
+    engine::Resources::setRoot(kSource / "resources");
+    MasterManager::Instance().Init();
+    // Removed when the program ends.
+    static struct TempDir {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("vk-player-bench-" + std::to_string(::getpid()));
+        ~TempDir() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } temp;
+    const std::filesystem::path& dir = temp.path;
+    std::filesystem::create_directories(dir);
+    platform::Settings::instance().load(kSource / "resources" / "settings.json", dir / "no-user.json");
+    platform::Store::openInstance(dir / "vornakel.db");
+}
+
+// Every growth system levelled from the real tables, 500 equipment pieces and 300 item stacks.
+PlyPlayer lateGamePlayer() {
+    const MasterManager& mm = MasterManager::Instance();
+    PlyPlayer p = PlyPlayer::Create();
+    p.coin = BigInteger::pow(10, 40);
+    p.diamond = BigInteger::pow(10, 12);
+    p.level = 900;
+    if (!mm.MstLevelDict.empty()) p.choose_level_id = mm.MstLevelDict.at(mm.MstLevelDict.size() - 1).first;
+    p.choose_level_level = 50;
+    const int32_t topRoleLevel = mm.MstRolePropertyDict.empty()
+                                     ? 0
+                                     : mm.MstRolePropertyDict.at(mm.MstRolePropertyDict.size() - 1).first;
+    for (int k = 1; k <= 7; ++k) p.role_property_level_array.set(k, topRoleLevel);
+    p.halo_property_level_1 = p.halo_property_level_2 = p.halo_property_level_3 = 50;
+    p.halo_property_level_4 = p.halo_property_level_5 = p.halo_property_level_6 = p.halo_property_level_7 = 50;
+    const int32_t topGod = mm.MstGodLevelDict.empty() ? 0 : mm.MstGodLevelDict.at(mm.MstGodLevelDict.size() - 1).first;
+    p.god_level_1 = p.god_level_2 = p.god_level_3 = topGod;
+    p.advertise_info.watch_count = 12;
+    p.advertise_info.energy_buff_level = 20;
+    p.advertise_info.energy_buff_end_time = 2000000000;
+    for (const auto& [id, row] : mm.MstHonorDict) p.honor_array.set(id, PlyHonor::Create(id, row.finish_type, 100, 2));
+    for (const auto& [id, row] : mm.MstTaskDict) p.task_array.set(id, PlyTask::Create(id, row.finish_type, 50, 1));
+    for (const auto& [id, row] : mm.MstSuperEquipDict) {
+        PlySuperEquip e = PlySuperEquip::Create(id, row.type, 6, row.base_property_type, row.base_property_id,
+                                                row.base_property_value_max);
+        e.wash_property_type_1 = e.wash_property_type_2 = e.wash_property_type_3 = e.wash_property_type_4 = 1;
+        e.wash_property_id_1 = 1;
+        e.wash_property_id_2 = 2;
+        e.wash_property_id_3 = 3;
+        e.wash_property_id_4 = 8;
+        e.wash_property_value_1 = e.wash_property_value_2 = e.wash_property_value_3 = e.wash_property_value_4 = 900;
+        p.super_equip_array.set(id, e);
+    }
+    for (int id = 1; id <= 6; ++id) p.blood_array.set(id, PlyBlood{id, 80, 10});
+    for (const auto& [id, row] : mm.MstAncientWeaponDict) p.ancient_weapon_array.set(id, PlyAncientWeapon{id, 10});
+    for (const auto& [id, row] : mm.MstAncientClothDict) p.ancient_cloth_array.set(id, PlyAncientCloth{id, 10});
+    if (!p.ancient_cloth_array.empty()) p.ancient_cloth_wear_id = p.ancient_cloth_array.at(0).first;
+    for (const auto& [id, row] : mm.MstSkillDict) p.skill_array.set(id, PlySkill{id, 30});
+    for (const auto& [id, row] : mm.MstArtifactDict) p.artifact_array.set(id, PlyArtifact{id, 20});
+    for (const auto& [id, row] : mm.MstTalentDict) p.talent_array.set(id, PlyTalent{id, 5});
+    for (const auto& [id, row] : mm.MstRoleFormDict) p.role_form_array.set(id, PlyRoleForm{id, 5});
+    for (int id = 11001; id <= 11005; ++id) p.bullet_array.set(id, PlyBullet{id, 10});
+    for (int slot = 1; slot <= 6; ++slot) p.role_talent_array.set(slot, PlyRoleTalent{slot, 100 + slot, 0});
+    for (int i = 0; i < 300; ++i)
+        p.item_array.set(1000 + i, PlyItem::Create(1000 + i, BigInteger::pow(7, 30) + BigInteger(i)));
+    for (int i = 0; i < 500; ++i) {
+        const int64_t id = 1000000 + i;
+        p.equip_array.set(id, PlyEquip::Create(id, i % 6 + 1, 80, 5, 10101 + i % 6, 3, 12, i % 2, 40, 101,
+                                               123456789012LL + i, 1, 102, 98765432LL, 2, 103, 5555555LL, 3,
+                                               {{201, 4000000000LL}, {202, 9000}, {203, 77}, {204, 123456}}));
+    }
+    for (int type = 1; type <= 6; ++type) p.wear_equip_array.set(type, *p.equip_array.find(1000000 + type - 1));
+    p.recalculate(false);
+    return p;
+}
+
+void BM_Recalculate(benchmark::State& state) {
+    setUpOnce();
+    PlyPlayer p = lateGamePlayer();
+    for (auto _ : state) {
+        p.recalculate(true);
+        benchmark::DoNotOptimize(p.battle_point);
+    }
+}
+BENCHMARK(BM_Recalculate)->Unit(benchmark::kMicrosecond);
+
+void BM_FullSave(benchmark::State& state) {
+    setUpOnce();
+    DataManager& dm = DataManager::Instance();
+    dm.player = lateGamePlayer();
+    for (auto _ : state) {
+        if (!dm.save()) state.SkipWithError("save failed");
+    }
+    state.counters["save_bytes"] = static_cast<double>(dm.getSaveContent().size());
+    state.counters["json_bytes"] = static_cast<double>(dm.player.saveToData().toJson().size());
+}
+BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
+
+// The same without the store write: JSON, cipher and Base64 only.
+void BM_SaveContent(benchmark::State& state) {
+    setUpOnce();
+    DataManager& dm = DataManager::Instance();
+    dm.player = lateGamePlayer();
+    for (auto _ : state) benchmark::DoNotOptimize(dm.getSaveContent());
+}
+BENCHMARK(BM_SaveContent)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    setUpOnce();
+    DataManager& dm = DataManager::Instance();
+    dm.player = lateGamePlayer();
+    if (!dm.save()) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        dm.load();
+        benchmark::DoNotOptimize(dm.player.coin);
+    }
+    if (dm.player.equip_array.size() != 500) state.SkipWithError("load did not restore the player");
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+}  // namespace

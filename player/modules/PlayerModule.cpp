@@ -1,0 +1,83 @@
+#include "player/modules/PlayerModule.h"
+
+#include "core/CommonUtil.h"
+#include "core/GameEvent.h"
+#include "core/GameModule.h"
+#include "platform/log/Log.h"
+#include "player/DataManager.h"
+#include "player/modules/PlayerNotice.h"
+#include "player/modules/PlyPlayerRules.h"
+
+void PlayerModule::Init() { platform::logInfo("PlayerModule init"); }
+
+void PlayerModule::onUpdate(float delta) {
+    if (!specialTipsState) return;
+    specialTipsTimer += delta;
+    if (specialTipsTimer < specialTipsInterval) return;
+    specialTipsTimer = 0;
+    specialTipsState = false;
+    const BigInteger& now = DataManager::Instance().player.battle_point;
+    if (now > lastBattlePoint)
+        PlayerNotice::special("<color=#4EFF00>战力提高  " + CommonUtil::FormatNumber(now - lastBattlePoint) + "</color>");
+    else if (now < lastBattlePoint)
+        PlayerNotice::special("<color=#FF1100>战力降低  " + CommonUtil::FormatNumber(lastBattlePoint - now) + "</color>");
+}
+
+void PlayerModule::onUpdateSecond() {
+    PlyPlayer& player = DataManager::Instance().player;
+    checkOnCrossDay(player);
+    checkTowerReward(player);
+    checkAutoBoxReward(player);
+    checkOreHome(player);
+    checkHalo(player);
+    checkBattle(player, 1, nullptr, nullptr, false);
+    player.daily_online_time += 1;
+    player.history_online_time += 1;
+    checkPerSecond(player);
+    thirtySecondTimer += 1;
+    if (thirtySecondTimer >= 30) {
+        thirtySecondTimer = 0;
+        onThirtySecondUpdate();
+    }
+    autoSaveTimer += 1;
+    if (autoSaveTimer >= 10) {
+        autoSaveTimer = 0;
+        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    }
+}
+
+void PlayerModule::onThirtySecondUpdate() {
+    if (rankReport) rankReport();
+}
+
+void PlayerModule::onRankReportSuccess(const std::string&) {}
+
+void PlayerModule::onRankReportFail(const std::string&) {}
+
+void PlayerModule::battlePointChange() {
+    if (specialTipsState) return;
+    specialTipsState = true;
+    lastBattlePoint = DataManager::Instance().player.battle_point;
+    specialTipsTimer = 0;
+}
+
+void PlayerModule::doTask(int32_t type, const BigInteger& amount, int32_t param) {
+    if (taskReport) taskReport(type, amount, param);
+}
+
+void PlayerModule::doHonor(int32_t type, const BigInteger& amount, int32_t param) {
+    if (honorReport) honorReport(type, amount, param);
+}
+
+void reportProgress(int32_t type, const BigInteger& amount) {
+    PlayerModule& module = PlayerModule::Instance();
+    module.doTask(type, amount, 0);
+    module.doHonor(type, amount, 0);
+}
+
+void registerPlayerModuleHooks() {
+    GameModuleHooks& hooks = GameModule::hooks();
+    hooks.initPlayerModule = [] { PlayerModule::Instance().Init(); };
+    hooks.updatePlayerModule = [](float delta) { PlayerModule::Instance().onUpdate(delta); };
+    hooks.updateSecondPlayerModule = [] { PlayerModule::Instance().onUpdateSecond(); };
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The per-frame and per-second driver of the player record.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "platform/bigint/BigInteger.h"
+
+class PlayerModule : public Singleton<PlayerModule> {
+public:
+    float thirtySecondTimer = 0;
+    float autoSaveTimer = 0;
+    float specialTipsTimer = 0;
+    float specialTipsInterval = 0.1f;
+    bool specialTipsState = false;
+    BigInteger lastBattlePoint;
+
+    // The ranking report, installed by the online layer; nothing is sent until then.
+    std::function<void()> rankReport;
+    // Task and honour progress listeners, installed by the task rules.
+    std::function<void(int32_t type, const BigInteger& amount, int32_t param)> taskReport;
+    std::function<void(int32_t type, const BigInteger& amount, int32_t param)> honorReport;
+
+    PlayerModule() = default;
+
+    void Init() override;
+    void onUpdate(float delta);
+    void onUpdateSecond();
+    void onThirtySecondUpdate();
+    void onRankReportSuccess(const std::string& answer);
+    void onRankReportFail(const std::string& error);
+    void battlePointChange();
+
+    void doTask(int32_t type, const BigInteger& amount, int32_t param);
+    void doHonor(int32_t type, const BigInteger& amount, int32_t param);
+};
+
+// Connects the lobby's ticks (GameModule) to the player module. Calling again is harmless.
+void registerPlayerModuleHooks();
+
+// Task progress then honour progress with the same finish type and amount.
+void reportProgress(int32_t type, const BigInteger& amount);

@@ -1,0 +1,106 @@
+// The data manager's clock base, switches and record identity.
+
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "core/CommonUtil.h"
+#include "core/GameLaunch.h"
+#include "core/GameManager.h"
+#include "platform/random/Random.h"
+#include "player/PlayerStartup.h"
+
+namespace {
+
+class PlayerData : public PlayerFixture {};
+
+}  // namespace
+
+TEST_F(PlayerData, ClockBaseAndFrameSeconds) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    dm.setServerTime(1800000000);
+    for (int frame = 0; frame < 13; ++frame) dm.addSystemDeltaTime(0.2);
+    EXPECT_EQ(CommonUtil::GetCurrentTime(), 1800000002);
+    dm.setServerTime(1800000100);
+    EXPECT_EQ(dm.systemDeltaTime, 0.0);
+    EXPECT_EQ(CommonUtil::GetCurrentTime(), 1800000100);
+}
+
+TEST_F(PlayerData, SwitchesAreOnOnlyForOne) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    EXPECT_EQ(dm.platform, 1);
+    EXPECT_TRUE(dm.token.empty());
+    dm.gameInfo.is_gm = 2;
+    dm.gameInfo.open_ad = 1;
+    dm.gameInfo.qq_state_ios = 1;
+    dm.gameInfo.qq_url = "https://example.org/group";
+    EXPECT_FALSE(dm.isGm());
+    EXPECT_TRUE(dm.isOpenAd());
+    EXPECT_FALSE(dm.isOpenAdIos());
+    EXPECT_FALSE(dm.isQQOpen());
+    EXPECT_TRUE(dm.isQQOpenIos());
+    EXPECT_EQ(dm.getQQUrl(), "https://example.org/group");
+    EXPECT_EQ(&dm.getGameInfo(), &dm.gameInfo);
+    EXPECT_EQ(&dm.getAdInfo(), &dm.adInfo);
+}
+
+TEST_F(PlayerData, TopOnShareDrawsOneRollFromOneToTenThousand) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    struct Case {
+        int percent;
+        int roll;
+        bool expected;
+    };
+    for (const Case& c : {Case{0, 1, true}, Case{10000, 10000, false}, Case{4999, 5000, true}, Case{5000, 5000, false}}) {
+        platform::ScriptedRandom random{c.roll};
+        platform::ScopedRandom scoped(random);
+        dm.gameInfo.tapad_percent = c.percent;
+        EXPECT_EQ(dm.isPlayToponAd(), c.expected) << c.percent << " vs " << c.roll;
+        ASSERT_EQ(random.draws().size(), 1u);
+        EXPECT_EQ(random.draws()[0], (platform::ScriptedRandom::Draw{1, 10000}));
+    }
+}
+
+TEST_F(PlayerData, NewSaveReplacesThePlayerInPlace) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    PlyPlayer& held = dm.player;
+    held.coin = 500;
+    held.level = 40;
+    dm.createNewSave();
+    EXPECT_EQ(&held, &dm.player);
+    EXPECT_EQ(held.coin, 0);
+    EXPECT_EQ(held.level, 1);
+    EXPECT_EQ(held.property_array.size(), 38u);
+
+    held.level = 7;
+    const std::string text = dm.getSaveContent();
+    dm.createNewSave();
+    EXPECT_TRUE(dm.loadFromCloud(text));
+    EXPECT_EQ(held.level, 7);
+    EXPECT_FALSE(dm.loadFromCloud("garbage"));
+    EXPECT_EQ(held.level, 7) << "a failed cloud load leaves the player as it was";
+}
+
+TEST_F(PlayerData, HooksRunTheStartUpStepAndTheSave) {
+    registerPlayerHooks();
+    ASSERT_TRUE(GameLaunch::hooks().initDataManager);
+    GameLaunch::hooks().initDataManager();
+    DataManager::Instance().player.level = 33;
+    ASSERT_TRUE(GameManager::saveHook());
+    EXPECT_TRUE(GameManager::saveHook()());
+    GameLaunch::hooks().setToken("token-1");
+    EXPECT_EQ(DataManager::Instance().token, "token-1");
+    EXPECT_EQ(GameLaunch::hooks().platformNumber(), 1);
+
+    DataManager::Release();
+    GameLaunch::hooks().initDataManager();
+    EXPECT_EQ(DataManager::Instance().player.level, 33);
+
+    // A write that does not reach the store reports false, so the loop keeps its save pending.
+    std::filesystem::create_directories(dir_ / "gone.db");
+    platform::Store::openInstance(dir_ / "gone.db");
+    EXPECT_FALSE(GameManager::saveHook()());
+}
