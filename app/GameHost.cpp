@@ -16,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/folders/Folders.h"
+#include "platform/frontend/Frontend.h"
 #include "platform/http/WebRequest.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -98,9 +99,6 @@ int GameHost::run()
         settings.setString("CenterUrl", serverAddress);
         platform::logInfo("game server " + serverAddress);
 
-        if (!line_.headless)
-            platform::logInfo("no window front end in this build; running headless");
-
         if (!line_.scriptPath.empty())
             script = std::make_unique<ScriptRunner>(parseAutomationScript(readWholeFile(line_.scriptPath)));
 
@@ -119,17 +117,48 @@ int GameHost::run()
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
+    // A window, when there is a display and it was not declined. With a window and without --fast the
+    // display's refresh paces the loop and each frame gets the time that really passed.
+    engine::Frontend frontend;
+    if (!line_.headless) {
+        std::string error;
+        if (!engine::Frontend::displayAvailable())
+            platform::logInfo("no display; running headless");
+        else if (!frontend.open(540, 960, &error, !line_.fast))
+            platform::logError("no window (" + error + "); running headless");
+    }
+    const bool windowed = frontend.isOpen();
+    const bool realTime = windowed && !line_.fast;
+    if (script && windowed)
+        script->setScreenshotTaker([&frontend](const std::string& file, std::string* error) {
+            return frontend.screenshot(file, error);
+        });
+
     int exitCode = 0;
-    const double step = line_.frameStep;
     long long frames = 0;
-    double gameSeconds = 0;  // frames * step, so long runs don't drift
+    double gameSeconds = 0;
     auto wallStart = std::chrono::steady_clock::now();
+    auto lastFrame = wallStart;
     while (!signalledToStop && !platform::quitRequested()) {
         if (line_.seconds && gameSeconds >= *line_.seconds)
             break;
+        double step = line_.frameStep;
+        if (realTime && frames > 0) {
+            auto now = std::chrono::steady_clock::now();
+            step = std::chrono::duration<double>(now - lastFrame).count();
+            lastFrame = now;
+        } else {
+            lastFrame = std::chrono::steady_clock::now();
+        }
+        if (windowed)
+            frontend.pumpEvents(*engine);
         platform::WebClient::shared().poll();
         engine->runFrame(step);
-        gameSeconds = double(++frames) * step;
+        ++frames;
+        // Fixed steps are counted, not summed, so long runs don't drift.
+        gameSeconds = realTime ? gameSeconds + step : double(frames) * line_.frameStep;
+        if (windowed)
+            frontend.draw(*engine);
         if (script) {
             script->afterFrame(*engine, step);
             if (script->failure()) {
@@ -140,13 +169,14 @@ int GameHost::run()
             if (script->finished() && !line_.seconds)
                 break;
         }
-        if (!line_.fast)
+        if (!line_.fast && !windowed)
             std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(gameSeconds));
     }
 
     // Quit hooks write what is pending before anything goes away.
     engine->sendApplicationQuit();
     platform::logInfo("stopped after " + std::to_string(gameSeconds) + " s of game time");
+    frontend.close();
     engine.reset();
     engine::Debug::removeLogListener(relay);
     if (embeddedServer)

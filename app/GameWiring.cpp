@@ -1,7 +1,6 @@
 #include "app/GameWiring.h"
 
 #include "battle/BattleDirector.h"
-
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
 #include "core/NoticeManager.h"

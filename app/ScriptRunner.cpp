@@ -68,8 +68,15 @@ void ScriptRunner::afterFrame(engine::Engine& engine, double frameSeconds)
 ScriptRunner::Outcome ScriptRunner::runOne(engine::Engine& engine, const ScriptCommand& command, std::string& problem)
 {
     if (command.kind == ScriptCommand::Kind::Screenshot) {
-        platform::logInfo("screenshot " + command.path + " skipped: no window front end");
-        return Outcome::Done;
+        if (!screenshot_) {
+            platform::logInfo("screenshot " + command.path + " skipped: no window");
+            return Outcome::Done;
+        }
+        std::string error;
+        if (screenshot_(command.path, &error))
+            return Outcome::Done;
+        problem = "screenshot " + command.path + " failed: " + error;
+        return Outcome::Failed;
     }
     engine::GameObject* target = resolve(engine, command.path);
     if (!target) {

@@ -3,6 +3,7 @@
 // A click, type or expect whose path is missing (or whose text differs) is tried again each frame for a
 // short grace period of game time, the way a person waits for a window to show, and then fails the run.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     // Runs commands until one has to wait for game time; call once after each frame.
     void afterFrame(engine::Engine& engine, double frameSeconds);
 
+    // Without one, "screenshot" lines are skipped (no window to take them from).
+    using ScreenshotTaker = std::function<bool(const std::string& file, std::string* error)>;
+    void setScreenshotTaker(ScreenshotTaker taker) { screenshot_ = std::move(taker); }
+
     bool finished() const { return next_ >= commands_.size(); }
     const std::optional<std::string>& failure() const { return failure_; }
 
@@ -40,4 +45,5 @@ private:
     double graceLeft_ = kGraceSeconds;
     bool waiting_ = false;
     std::optional<std::string> failure_;
+    ScreenshotTaker screenshot_;
 };
