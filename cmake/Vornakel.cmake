@@ -13,10 +13,20 @@ function(vk_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# vk_library(NAME [DEPS lib...] [PKG pkg-config-module...]): one library from every .cpp below the current folder.
+# vk_library(NAME [DEPS lib...] [PKG pkg-config-module...]): one library from every .cpp below the current folder,
+# except in sub-folders that have a CMakeLists.txt of their own (they are targets of their own).
 function(vk_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PKG" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB own_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
+  foreach(list_file ${own_lists})
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    add_subdirectory(${own_dir})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
