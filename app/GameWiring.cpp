@@ -7,6 +7,7 @@
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
+#include "online/OnlineStartup.h"
 #include "player/PlayerStartup.h"
 #include "player/modules/PlayerModule.h"
 
@@ -25,6 +26,7 @@ void wireGameSubsystems()
 
     registerPlayerHooks();
     registerPlayerModuleHooks();
+    registerOnlineHooks();
     BattleModule::Instance();  // the duel reads the battle director's clock through it
 
     UIManager::configLookup() = [](const std::string& uiName) { return MasterManager::Instance().GetUIConfig(uiName); };
