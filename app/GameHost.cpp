@@ -12,6 +12,7 @@
 
 #include "app/AutomationScript.h"
 #include "app/GameWiring.h"
+#include "app/IdlePlayer.h"
 #include "app/ScriptRunner.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -134,6 +135,7 @@ int GameHost::run()
             return frontend.screenshot(file, error);
         });
 
+    IdlePlayer idlePlayer;
     int exitCode = 0;
     long long frames = 0;
     double gameSeconds = 0;
@@ -152,14 +154,22 @@ int GameHost::run()
         }
         if (windowed)
             frontend.pumpEvents(*engine);
-        platform::WebClient::shared().poll();
+        platform::WebClient& web = platform::WebClient::shared();
+        web.poll();
+        // Run fast, game time still does not outrun the network: answers in flight are waited for.
+        while (line_.fast && web.activeCount() > 0 && !signalledToStop) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            web.poll();
+        }
         engine->runFrame(step);
         ++frames;
         // Fixed steps are counted, not summed, so long runs don't drift.
         gameSeconds = realTime ? gameSeconds + step : double(frames) * line_.frameStep;
         if (windowed)
             frontend.draw(*engine);
-        if (script) {
+        if (!script) {
+            idlePlayer.afterFrame(*engine);
+        } else {
             script->afterFrame(*engine, step);
             if (script->failure()) {
                 platform::logError("script failed: " + *script->failure());

@@ -7,8 +7,13 @@
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
+#include "online/ChannelManager.h"
 #include "online/OnlineStartup.h"
 #include "player/PlayerStartup.h"
+#include "player/gear/GearRules.h"
+#include "player/progression/AdvertRewards.h"
+#include "player/progression/TaskRules.h"
+#include "windows/WindowViews.h"
 #include "player/modules/PlayerModule.h"
 
 void wireGameSubsystems()
@@ -24,9 +29,19 @@ void wireGameSubsystems()
         });
     };
 
+    registerWindowViews();
     registerPlayerHooks();
     registerPlayerModuleHooks();
     registerOnlineHooks();
+    registerProgressionHooks();
+    registerGearHooks();
+
+    // Adverts: the player rules ask for one, the channel plays it and reports back.
+    AdvertLink::playAd = [](int32_t adType) { ChannelManager::Instance().PlayAd(adType); };
+    AdvertLink::playTapAd = [](int32_t adType) { ChannelManager::Instance().PlayTapAD(adType); };
+    ChannelManager::watchAdSuccess() = [](bool isFree, const std::string& extra, int32_t adType) {
+        WatchAdSuccess(PlayerModule::Instance(), isFree, extra, adType);
+    };
     BattleModule::Instance();  // the duel reads the battle director's clock through it
 
     UIManager::configLookup() = [](const std::string& uiName) { return MasterManager::Instance().GetUIConfig(uiName); };

@@ -455,6 +455,8 @@ bool GameServer::start(std::string* error) {
     s.routes();
     s.http.set_tcp_nodelay(true);  // small answers written in pieces must not wait for delayed ACKs
     s.http.set_keep_alive_max_count(1000);
+    // An idle kept-alive connection holds a worker (and stop()) until it times out: keep that short.
+    s.http.set_keep_alive_timeout(1);
     s.http.set_payload_max_length(kMaxBody);
     if (s.options.port == 0) {
         s.boundPort = s.http.bind_to_any_port(s.options.host);

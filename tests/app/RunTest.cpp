@@ -6,9 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/bigint/BigInteger.h"
+#include "platform/crypto/Aes.h"
+#include "platform/json/Json.h"
+#include "platform/store/Store.h"
 
 namespace {
 
@@ -87,4 +94,60 @@ TEST_F(RunTest, BadFlagsAndBadSettingsStopStartUp)
     RunResult badScript = run("--fast --script " + writeScript("dance\n"));
     EXPECT_EQ(badScript.exitCode, 1);
     EXPECT_NE(badScript.output.find("line 1"), std::string::npos) << badScript.output;
+}
+
+namespace {
+
+// The player record of a data folder's save, deciphered the way the game stores it.
+platform::JsonValue savedPlayer(const std::filesystem::path& dataDir)
+{
+    platform::Store store(dataDir / "vornakel.db");
+    auto saved = store.load("r4zi896i");
+    if (saved.status != platform::LoadStatus::Value)
+        throw std::runtime_error("no save: " + saved.error);
+    auto text = platform::aesDecryptFromBase64(saved.value, "9f0e3a7c21b84d56e0a9c3f17b2d4e68", "wxyzmnoprstuefgh");
+    if (!text)
+        throw std::runtime_error("the save does not decipher");
+    return platform::parseJsonLenient(*text);
+}
+
+// Position of each text in the output, in the order given; npos marks the first one missing or out of order.
+size_t firstOutOfOrder(const std::string& output, const std::vector<std::string>& steps)
+{
+    size_t at = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        at = output.find(steps[i], at);
+        if (at == std::string::npos)
+            return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(RunTest, NewPlayerLeftAloneForTenMinutesProgressesAndIsSaved)
+{
+    RunResult result = run("--fast --seconds 600 --seed 11");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::vector<std::string> steps = {
+        "GameLaunch init",         "MasterManager init",  "DataManager init",      "onCheckGameVersionSuccess",
+        "StartGame",               "GameManager init",    "onGetGameInfoSuccess",  "onGetAdInfoSuccess",
+        "onGetServerTimeSuccess",  "idle player pressed the start button",        "LobbyScene onComplete",
+        "PlayerModule init",       "stopped after 600",
+    };
+    size_t missing = firstOutOfOrder(result.output, steps);
+    EXPECT_EQ(missing, std::string::npos) << "step \"" << (missing < steps.size() ? steps[missing] : "")
+                                          << "\" missing or out of order\n" << result.output;
+
+    platform::JsonValue player = savedPlayer(dir_);
+    EXPECT_GT(player.getInt("level"), 1);
+    EXPECT_GT(player.getInt("history_kill_monster"), 0);
+    EXPECT_GT(BigInteger::parse(player.getString("coin")), BigInteger(0));
+}
+
+TEST_F(RunTest, MainRoadScriptStartsTheGameAndMovesTheMap)
+{
+    RunResult result = run("--fast --seed 3 --script " VORNAKEL_SOURCE_DIR "/tests/app/scripts/main_road.script");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("script line 10 done"), std::string::npos) << result.output;
 }

@@ -1,0 +1,29 @@
+#include "player/gear/OnlineRewardRules.h"
+
+#include <algorithm>
+
+#include "masterdata/MasterManager.h"
+#include "player/gear/GearCommon.h"
+#include "player/modules/DropModule.h"
+#include "player/modules/PlayerModule.h"
+#include "player/modules/PlayerNotice.h"
+
+namespace {
+constexpr int32_t kFinishOnline = 6;
+}
+
+bool getOnlineReward(PlyPlayer& player, int32_t id) {
+    const std::vector<int32_t>& claimed = player.online_reward_array;
+    if (std::find(claimed.begin(), claimed.end(), id) != claimed.end()) return false;
+    const MstOnlineReward* row = MasterManager::Instance().getOnlineReward(id);
+    if (!row) return false;
+    if (player.daily_online_time < row->time) {
+        PlayerNotice::tips("条件不满足");
+        return false;
+    }
+    player.online_reward_array.push_back(id);
+    DropModule::doDrop(player, row->rewardArray, nullptr, false);
+    reportProgress(kFinishOnline, 1);
+    gear::save();
+    return true;
+}

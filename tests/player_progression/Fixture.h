@@ -1,0 +1,81 @@
+#pragma once
+// The real tables, a fixed game clock, a fresh player with the progress listeners installed, and the
+// toasts, gains and events the rules send, captured.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/TimeUtils.h"
+#include "masterdata/MasterManager.h"
+#include "platform/clock/Clock.h"
+#include "platform/engine/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "player/DataManager.h"
+#include "player/modules/PlayerModule.h"
+#include "player/modules/PlayerNotice.h"
+#include "player/modules/PlyPlayerRules.h"
+#include "player/progression/TaskRules.h"
+
+class ProgressionTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kStart = 1767225600 + 12 * 3600;  // 2026-01-01 12:00:00 UTC
+
+    void SetUp() override {
+        static bool tablesLoaded = false;
+        if (!tablesLoaded) {
+            engine::Resources::setRoot(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources");
+            MasterManager::Instance().Init();
+            tablesLoaded = true;
+        }
+        platform::setLogToStderr(false);
+        clock_.setUtcSeconds(kStart);
+        GameClockState::reset();
+        GameClockState::serverTime = kStart;
+        DataManager::Release();
+        PlayerModule::Release();
+        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
+        PlayerNotice::addGainItemMessage = [this](int32_t id, const BigInteger& n) { gains.emplace_back(id, n); };
+        PlayerNotice::broadcastObserver = [this](const std::string& e) { events.push_back(e); };
+        DataManager::Instance().player = PlyPlayer::Create();
+        registerProgressionHooks();
+    }
+
+    void TearDown() override {
+        PlayerNotice::showTips = nullptr;
+        PlayerNotice::addGainItemMessage = nullptr;
+        PlayerNotice::broadcastObserver = nullptr;
+        DataManager::Release();
+        PlayerModule::Release();
+        GameClockState::reset();
+    }
+
+    PlyPlayer& player() { return DataManager::Instance().player; }
+    static int32_t now() { return static_cast<int32_t>(kStart); }
+    int count(const std::string& event) const {
+        int n = 0;
+        for (const std::string& e : events) n += e == event;
+        return n;
+    }
+    BigInteger gained(int32_t id) const {
+        BigInteger sum(0);
+        for (const auto& [item, n] : gains)
+            if (item == id) sum += n;
+        return sum;
+    }
+    void reset() {
+        tips.clear();
+        gains.clear();
+        events.clear();
+    }
+
+    std::vector<std::string> tips;
+    std::vector<std::pair<int32_t, BigInteger>> gains;
+    std::vector<std::string> events;
+    platform::FakeClock clock_;
+    platform::ScopedClock scoped_{clock_};
+};

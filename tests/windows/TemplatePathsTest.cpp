@@ -1,0 +1,173 @@
+// Every window and cell template under resources/Prefabs: it loads, it holds every path its view or cell
+// looks up, and every press it binds names a handler its window or cell has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TemplatePathTable.h"
+#include "core/CoreComponents.h"
+#include "core/UIManager.h"
+#include "masterdata/UIConfig.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Template.h"
+#include "platform/json/Json.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Widgets.h"
+#include "windows/WindowViews.h"
+
+namespace {
+
+const std::filesystem::path kResources = std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources";
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// "Prefabs/UI/UIStart" for resources/Prefabs/UI/UIStart.json.
+std::vector<std::string> allTemplatePaths() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kResources / "Prefabs")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::filesystem::path rel = std::filesystem::relative(entry.path(), kResources);
+        rel.replace_extension();
+        out.push_back(rel.generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class TemplatePathsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<engine::Engine> eng;
+    std::map<std::string, UIConfig> windows;  // by window name
+    std::vector<std::string> errors;
+    engine::LogListenerId listener = 0;
+
+    void SetUp() override {
+        engine::Resources::setRoot(kResources);
+        engine::registerWidgets();
+        registerCoreComponents();
+        registerWindowViews();
+        const platform::JsonValue rows = platform::parseJson(readFile(kResources / "Config/GameUIConfig.json"));
+        for (const platform::JsonValue& r : rows.elements()) {
+            UIConfig row;
+            row.name = r["name"].asString();
+            row.layer = r["layer"].asString();
+            row.view = r["view"].asString();
+            row.prefab_path = r["prefab_path"].asString();
+            windows[row.name] = row;
+        }
+        UIManager::configLookup() = [this](const std::string& name) -> const UIConfig* {
+            auto it = windows.find(name);
+            return it == windows.end() ? nullptr : &it->second;
+        };
+        listener = engine::Debug::addLogListener([this](const std::string& m, const std::string&, engine::LogType t) {
+            if (t != engine::LogType::Log) errors.push_back(m);
+        });
+        eng = std::make_unique<engine::Engine>();
+        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
+        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
+                                  "TipLayer", "TopLayer"})
+            eng->createObject(layer, root, true);
+        UIManager::Instance().Startup();
+    }
+
+    void TearDown() override {
+        eng.reset();
+        engine::Debug::removeLogListener(listener);
+        UIManager::configLookup() = {};
+    }
+
+    const UIConfig* windowOf(const std::string& templatePath) const {
+        for (const auto& [name, row] : windows)
+            if (row.prefab_path == templatePath) return &row;
+        return nullptr;
+    }
+
+    const TemplatePaths* tableRow(const std::string& templatePath) const {
+        for (const TemplatePaths& row : templatePathTable())
+            if (row.templatePath == templatePath) return &row;
+        return nullptr;
+    }
+
+    // Builds the template as the game would: a window through the window manager with its view on it,
+    // a cell on its own with its class on the root. Null (with a failure) when that does not work.
+    engine::GameObject* build(const TemplatePaths& row) {
+        if (const UIConfig* window = windowOf(row.templatePath)) {
+            if (!UIManager::hasView(window->view)) {
+                ADD_FAILURE() << row.templatePath << ": view " << window->view << " is not registered";
+                return nullptr;
+            }
+            UIManager::Instance().OpenUI(window->name);
+            UIBaseView* view = UIManager::Instance().getUIView(window->name);
+            if (!view) ADD_FAILURE() << row.templatePath << ": window " << window->name << " did not open";
+            return view ? &view->gameObject() : nullptr;
+        }
+        engine::GameObject* cell = eng->instantiate(row.templatePath);
+        if (!cell) {
+            ADD_FAILURE() << row.templatePath << ": no such template";
+            return nullptr;
+        }
+        if (!row.cellClass.empty() && !cell->addComponent(row.cellClass))
+            ADD_FAILURE() << row.templatePath << ": cell class " << row.cellClass << " is not registered";
+        return cell;
+    }
+};
+
+TEST_F(TemplatePathsTest, EveryTemplateUnderPrefabsParses) {
+    const std::vector<std::string> paths = allTemplatePaths();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        try {
+            engine::Template::parse(readFile(kResources / (path + ".json")), path);
+        } catch (const engine::TemplateError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST_F(TemplatePathsTest, EveryLookedUpPathAndBoundPressIsInItsTemplate) {
+    ASSERT_FALSE(templatePathTable().empty());
+    for (const TemplatePaths& row : templatePathTable()) {
+        SCOPED_TRACE(row.templatePath);
+        errors.clear();
+        engine::GameObject* root = build(row);
+        if (!root) continue;
+        for (const std::string& path : row.paths)
+            EXPECT_NE(root->find(path), nullptr) << row.templatePath << " has no " << path;
+        for (const std::string& problem : engine::checkHandlerBindings(*root))
+            ADD_FAILURE() << row.templatePath << ": " << problem;
+        // A view or cell logs an error for any widget it misses.
+        for (const std::string& e : errors) ADD_FAILURE() << row.templatePath << ": " << e;
+    }
+}
+
+TEST_F(TemplatePathsTest, EveryWindowWithATemplateHasItsViewAndTableRow) {
+    for (const auto& [name, row] : windows) {
+        if (!std::filesystem::exists(kResources / (row.prefab_path + ".json"))) continue;  // not built yet
+        EXPECT_TRUE(UIManager::hasView(row.view)) << name << ": view " << row.view << " is not registered";
+        EXPECT_NE(tableRow(row.prefab_path), nullptr) << name << ": no row in the template path table";
+    }
+}
+
+TEST_F(TemplatePathsTest, ABrokenPathOrBindingIsCaught) {
+    // The checks themselves: a missing path and a press bound to a handler the view lacks.
+    auto t = engine::Template::parse(
+        R"({"name": "W", "children": [{"name": "Btn", "components": [{"type": "Button", "onClick": {"handler": "onNothing"}}]}]})",
+        "test W");
+    engine::GameObject* w = eng->instantiate(*t);
+    EXPECT_EQ(w->find("ContentRoot/Btn"), nullptr);
+    EXPECT_FALSE(engine::checkHandlerBindings(*w).empty());
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The login tips window: its only button quits the game.
+
+#include "core/UIBaseView.h"
+#include "core/UIScaleButton.h"
+
+class UILoginTipsView : public UIBaseView {
+public:
+    engine::Handle<UIScaleButton> ExitBtn;
+
+    void onExitBtnClick();
+
+protected:
+    void Awake() override;
+};

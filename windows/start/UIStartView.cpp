@@ -1,0 +1,135 @@
+#include "windows/start/UIStartView.h"
+
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "core/UIUtil.h"
+#include "online/ChannelManager.h"
+#include "online/HttpAnswers.h"
+#include "online/HttpModule.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "player/DataManager.h"
+#include "player/modules/PlyPlayerRules.h"
+
+namespace {
+
+// The switches carry the advert network's app key; it never reaches the log.
+std::string withoutAppKey(const std::string& text, const platform::JsonValue& json) {
+    const platform::JsonValue* found = json.find("topon_app_key");
+    if (!found || !found->isString()) return text;
+    const std::string& key = found->asString();
+    if (key.empty()) return text;
+    platform::addLogSecret(key);
+    std::string out = text;
+    for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + 3))
+        out.replace(at, key.size(), "***");
+    return out;
+}
+
+}  // namespace
+
+void UIStartView::Awake() {
+    UIBaseView::Awake();
+    StartGameBtn = UIUtil::FindScaleButton(&transform(), "ContentRoot/StartGameBtn");
+    if (!StartGameBtn) {
+        engine::Debug::LogError("UIStart: no ContentRoot/StartGameBtn in its template");
+        return;
+    }
+    engine::Handle<UIStartView> self(this);
+    StartGameBtn->onClick.addListener([self] {
+        if (self) self->onStartGameBtnClick();
+    });
+    StartGameBtn->gameObject().setActive(false);
+}
+
+void UIStartView::Start() {
+    UIBaseView::Start();
+    engine::Handle<UIStartView> self(this);
+    HttpModule::getGameInfo(
+        [self](const std::string& text) {
+            if (self) self->onGetGameInfoSuccess(text);
+        },
+        [self](const std::string& error) {
+            if (self) self->onGetGameInfoFail(error);
+        });
+}
+
+void UIStartView::onStartGameBtnClick() { GameManager::Instance().switchScene(1); }
+
+void UIStartView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIStart"); }
+
+void UIStartView::onGetGameInfoSuccess(const std::string& responseJson) {
+    platform::JsonValue json;
+    try {
+        json = platform::parseJson(responseJson);
+    } catch (...) {
+        engine::Debug::Log("onGetGameInfoSuccess " + responseJson);
+        throw;
+    }
+    engine::Debug::Log("onGetGameInfoSuccess " + withoutAppKey(responseJson, json));
+    if (json.isNull()) {
+        engine::Debug::Log("onGetGameInfoSuccess error" + responseJson);
+        return;
+    }
+    DataManager& data = DataManager::Instance();
+    GameInfo& info = data.gameInfo;
+    int32_t serverTime = 0;
+    HttpAnswers::readGameInfo(json, info, serverTime);
+    data.setServerTime(serverTime);
+    if (info.open_ad == 1) ChannelManager::Instance().InitAD(info.topon_app_id, info.topon_app_key, info.topon_app_placement);
+    if (info.is_gm == 1) data.player.recalculate(true);
+    engine::Handle<UIStartView> self(this);
+    HttpModule::getAdInfo(
+        [self](const std::string& text) {
+            if (self) self->onGetAdInfoSuccess(text);
+        },
+        [self](const std::string& error) {
+            if (self) self->onGetAdInfoFail(error);
+        });
+}
+
+void UIStartView::onGetGameInfoFail(const std::string& errorMsg) {
+    engine::Debug::Log("onGetGameInfoFail " + errorMsg);
+}
+
+void UIStartView::onGetAdInfoSuccess(const std::string& responseJson) {
+    engine::Debug::Log("onGetAdInfoSuccess " + responseJson);
+    const platform::JsonValue json = platform::parseJson(responseJson);
+    if (json.isNull()) {
+        engine::Debug::Log("onGetAdInfoSuccess error" + responseJson);
+        return;
+    }
+    const int32_t code = HttpAnswers::readAdInfo(json, DataManager::Instance().adInfo);
+    if (code != 0) {
+        engine::Debug::Log("onGetAdInfoSuccess error code:" + std::to_string(code));
+        return;
+    }
+    engine::Handle<UIStartView> self(this);
+    HttpModule::getServerTime(
+        [self](const std::string& text) {
+            if (self) self->onGetServerTimeSuccess(text);
+        },
+        [self](const std::string& error) {
+            if (self) self->onGetServerTimeFail(error);
+        });
+}
+
+void UIStartView::onGetAdInfoFail(const std::string& errorMsg) { engine::Debug::Log("onGetAdInfoFail " + errorMsg); }
+
+void UIStartView::onGetServerTimeSuccess(const std::string& responseJson) {
+    engine::Debug::Log("onGetServerTimeSuccess " + responseJson);
+    const platform::JsonValue json = platform::parseJson(responseJson);
+    if (json.isNull()) {
+        engine::Debug::Log("onGetServerTimeSuccess error" + responseJson);
+        return;
+    }
+    const int32_t time = HttpAnswers::readServerTime(json);
+    DataManager& data = DataManager::Instance();
+    data.setServerTime(time);
+    reculateOfflineTime(data.player);
+    if (StartGameBtn) StartGameBtn->gameObject().setActive(true);
+}
+
+void UIStartView::onGetServerTimeFail(const std::string& errorMsg) {
+    engine::Debug::Log("onGetServerTimeFail " + errorMsg);
+}
