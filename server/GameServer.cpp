@@ -245,22 +245,9 @@ struct GameServer::Impl {
     Answer getTime(const Fields&) { return json({{"time", now()}}); }
 
     Answer gameInfo(const Fields&) {
-        auto sw = currentSwitches();
-        const auto& g = sw->game_info;
-        return json({{"open_ad", g.open_ad},
-                     {"open_ad_ios", g.open_ad_ios},
-                     {"topon_app_id", g.topon_app_id},
-                     {"topon_app_key", g.topon_app_key},
-                     {"topon_app_placement", g.topon_app_placement},
-                     {"qq_state", g.qq_state},
-                     {"qq_state_ios", g.qq_state_ios},
-                     {"qq_url", g.qq_url},
-                     {"is_gm", g.is_gm},
-                     {"tapad_percent", g.tapad_percent},
-                     {"tap_score_state", g.tap_score_state},
-                     {"tap_score_map_id", g.tap_score_map_id},
-                     {"ios_active_code", g.ios_active_code},
-                     {"server_time", now()}});
+        Json answer = gameInfoJson(currentSwitches()->game_info);
+        answer["server_time"] = now();
+        return json(answer);
     }
 
     Answer adInfo(const Fields& fields) {

@@ -102,6 +102,22 @@ const GiftCode* Switches::findGiftCode(std::string_view typed) const {
     return nullptr;
 }
 
+OrderedJson gameInfoJson(const GameInfoSwitches& g) {
+    return {{"open_ad", g.open_ad},
+            {"open_ad_ios", g.open_ad_ios},
+            {"topon_app_id", g.topon_app_id},
+            {"topon_app_key", g.topon_app_key},
+            {"topon_app_placement", g.topon_app_placement},
+            {"qq_state", g.qq_state},
+            {"qq_state_ios", g.qq_state_ios},
+            {"qq_url", g.qq_url},
+            {"is_gm", g.is_gm},
+            {"tapad_percent", g.tapad_percent},
+            {"tap_score_state", g.tap_score_state},
+            {"tap_score_map_id", g.tap_score_map_id},
+            {"ios_active_code", g.ios_active_code}};
+}
+
 Switches parseSwitches(std::string_view jsonText) {
     Json root;
     try {
@@ -151,25 +167,11 @@ Switches parseSwitches(std::string_view jsonText) {
 
 std::string defaultSwitchesText() {
     Switches d;
-    const auto& g = d.game_info;
     OrderedJson root = {
         {"app_version", d.app_version},
         {"tap_game_id", d.tap_game_id},
         {"tap_game_url", d.tap_game_url},
-        {"game_info",
-         {{"open_ad", g.open_ad},
-          {"open_ad_ios", g.open_ad_ios},
-          {"topon_app_id", g.topon_app_id},
-          {"topon_app_key", g.topon_app_key},
-          {"topon_app_placement", g.topon_app_placement},
-          {"qq_state", g.qq_state},
-          {"qq_state_ios", g.qq_state_ios},
-          {"qq_url", g.qq_url},
-          {"is_gm", g.is_gm},
-          {"tapad_percent", g.tapad_percent},
-          {"tap_score_state", g.tap_score_state},
-          {"tap_score_map_id", g.tap_score_map_id},
-          {"ios_active_code", g.ios_active_code}}},
+        {"game_info", gameInfoJson(d.game_info)},
         {"rank_open", d.rank_open},
         {"rank_limit", d.rank_limit},
         {"server_index", d.server_index},

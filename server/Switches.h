@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace server {
 
 class SwitchesError : public std::runtime_error {
@@ -55,6 +57,9 @@ struct Switches {
 
 // Reads switches from JSON text. Absent keys keep their defaults; a key of the wrong kind, a gift code without
 // a key or with a malformed reward, or two codes that differ only in case is an error.
+// The game switches as the gameinfo answer and the switches file both write them, in that order.
+nlohmann::ordered_json gameInfoJson(const GameInfoSwitches& g);
+
 Switches parseSwitches(std::string_view jsonText);
 
 // The default switches file, as written on first start.

@@ -102,9 +102,12 @@ struct WaitUntil {
 };
 
 // Waits until op->isDone() (scene loads, web requests: anything with isDone()). A null op waits a frame.
+// Taken by reference: GCC 12 may destroy temporaries of a co_await expression twice, which would
+// release a shared pointer passed by value one time too many. For the same reason, a predicate that owns
+// something (a captured shared pointer) should be made before the co_await, not inside it.
 template <class Op>
-WaitUntil WaitUntilDone(std::shared_ptr<Op> op) {
-    return WaitUntil([op = std::move(op)] { return !op || op->isDone(); });
+WaitUntil WaitUntilDone(const std::shared_ptr<Op>& op) {
+    return WaitUntil([op] { return !op || op->isDone(); });
 }
 
 }  // namespace engine
