@@ -1,0 +1,4 @@
+#pragma once
+// The advert, milestone, history, detail property and placeholder windows.
+
+void registerInfoWindows();

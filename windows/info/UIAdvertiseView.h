@@ -1,0 +1,77 @@
+#pragma once
+// The diamond advert window "UIAdvertise" and the advert milestone window "UIAccumulativeAdvertise".
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/UIBaseView.h"
+#include "core/UIScaleButton.h"
+#include "core/UIWrapGroup.h"
+#include "platform/engine/EventBus.h"
+#include "platform/widgets/Text.h"
+
+class UIAccumulativeAdvertiseView;
+
+class UIAdvertiseView : public UIBaseView {
+public:
+    engine::Handle<UIScaleButton> MaskBtn;
+    engine::Handle<engine::Text> AdvertiseCount;
+    engine::Handle<engine::Text> WatchRewardTips;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn;
+    engine::Handle<engine::Text> ExtraRewardDiamond;
+
+    void onMaskBtnClick();
+    void onWatchAdvertiseBtnClick();
+    void onRefresh();
+
+    void onUpdateSecond() override { onRefresh(); }
+    void onInit(const std::string& v) override;
+    void onDestroy() override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::ListenerId refreshListener_ = 0;
+};
+
+class AccumulativeAdvertiseCell : public WrapGroupCell {
+public:
+    int32_t id = 0;
+    UIAccumulativeAdvertiseView* mainView = nullptr;
+    UIScaleButton* GetRewardBtn = nullptr;
+    engine::Text* Count = nullptr;
+    engine::Text* Reward = nullptr;
+
+    AccumulativeAdvertiseCell(int32_t id, UIAccumulativeAdvertiseView* mainView);
+
+    void OnCreateComplete() override;
+    void onRefresh() override;
+    int RealCompareTo(const WrapGroupCell& other) const override;
+    void onGetRewardBtnClick();
+};
+
+class UIAccumulativeAdvertiseView : public UIBaseView {
+public:
+    engine::Handle<UIScaleButton> MaskBtn;
+    std::unique_ptr<UIWrapGroup> AccumulativeAdvertiseGroup;
+    std::vector<std::unique_ptr<AccumulativeAdvertiseCell>> AccumulativeAdvertiseList;
+
+    void onMaskBtnClick();
+    void initAccumulativeAdvertiseList();
+    void clearAccumulativeAdvertiseList();
+    void onAccumulativeAdvertiseBtnClick(int32_t id);
+    void onRefresh() {}
+
+    void onUpdateSecond() override {}
+    void onInit(const std::string& v) override;
+    void onDestroy() override {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,202 @@
+#include "windows/map/UIMapView.h"
+
+#include "core/CommonUtil.h"
+#include "core/UIManager.h"
+#include "core/UIUtil.h"
+#include "masterdata/MasterManager.h"
+#include "player/DataManager.h"
+#include "player/modules/PlayerNotice.h"
+
+namespace {
+
+const char* const kTabTemplate = "Prefabs/UI/WrapGroup/MapTabCell";
+const char* const kLevelTemplate = "Prefabs/UI/WrapGroup/MapLevelCell";
+
+template <class T>
+engine::Handle<T> findWidget(engine::Transform* root, const std::string& owner, const std::string& path) {
+    T* found = UIUtil::Find<T>(root, path);
+    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
+    return engine::Handle<T>(found);
+}
+
+template <class T>
+void setShown(const engine::Handle<T>& widget, bool shown) {
+    if (T* w = widget.get()) w->gameObject().setActive(shown);
+}
+
+}  // namespace
+
+// ---- Tabs ----
+
+MapTabCell::MapTabCell(int32_t id, UIMapView* view) : mapId(id), mainView(view) { path = kTabTemplate; }
+
+void MapTabCell::OnCreateComplete() {
+    WrapGroupCell::OnCreateComplete();
+    ChooseBtn = findWidget<UIScaleButton>(transform, "MapTabCell", "ChooseBtn");
+    // The listener holds the window weakly: a press after the window went away does nothing.
+    if (UIScaleButton* b = ChooseBtn.get()) {
+        engine::Handle<UIMapView> view(mainView);
+        const int32_t id = mapId;
+        b->onClick.addListener([view, id] {
+            if (UIMapView* v = view.get()) v->onClickMenuBtn(id);
+        });
+    }
+    onRefresh();
+}
+
+void MapTabCell::onRefresh() {
+    UIScaleButton* b = ChooseBtn.get();
+    if (!b) return;
+    if (const MstMap* row = MasterManager::Instance().getMap(mapId)) b->setString(row->map_name);
+    const bool chosen = mainView && mainView->choose_map_id == mapId;
+    b->setImageColor(CommonUtil::GetColor(chosen ? "#E5FF00" : "#FFFFFF"));
+    b->setStringColor(CommonUtil::GetColor(chosen ? "#FFFE5D" : "#FFFFFF"));
+}
+
+int MapTabCell::RealCompareTo(const WrapGroupCell& other) const {
+    const auto* o = dynamic_cast<const MapTabCell*>(&other);
+    return o && mapId < o->mapId ? -1 : 1;
+}
+
+void MapTabCell::onChooseBtnClick() {
+    if (mainView) mainView->onClickMenuBtn(mapId);
+}
+
+// ---- Level rows ----
+
+MapLevelCell::MapLevelCell(int32_t id, int32_t level, UIMapView* view) : mapId(id), mapLevel(level), mainView(view) {
+    path = kLevelTemplate;
+}
+
+void MapLevelCell::OnCreateComplete() {
+    WrapGroupCell::OnCreateComplete();
+    EnterBtn = findWidget<UIScaleButton>(transform, "MapLevelCell", "EnterBtn");
+    if (UIScaleButton* b = EnterBtn.get()) {
+        engine::Handle<UIMapView> view(mainView);
+        const int32_t id = mapId;
+        const int32_t level = mapLevel;
+        b->onClick.addListener([view, id, level] {
+            if (UIMapView* v = view.get()) v->onClickLevelBtn(id, level);
+        });
+    }
+    LevelName = findWidget<engine::Text>(transform, "MapLevelCell", "LevelName");
+    Desc = findWidget<engine::Text>(transform, "MapLevelCell", "Desc");
+    FinishState = findWidget<engine::Text>(transform, "MapLevelCell", "FinishState");
+    RewardSkillItem = findWidget<engine::Text>(transform, "MapLevelCell", "RewardSkillItem");
+    onRefresh();
+}
+
+void MapLevelCell::onRefresh() {
+    const MstMap* row = MasterManager::Instance().getMap(mapId);
+    if (!row) {
+        setShown(FinishState, false);
+        if (engine::Text* t = RewardSkillItem.get()) t->setText("");
+        return;
+    }
+    if (engine::Text* t = LevelName.get()) t->setText("第" + std::to_string(mapLevel) + "层");
+    if (engine::Text* t = Desc.get()) t->setText(row->reward_desc);
+    // In 64 bits: a table with large chip counts must not wrap into a negative income.
+    const int64_t chips = static_cast<int64_t>(row->base_skill_item) +
+                          static_cast<int64_t>(row->add_skill_item) * static_cast<int64_t>(mapLevel);
+    if (engine::Text* t = RewardSkillItem.get()) t->setText("通关后每10秒获得 秘法碎片x" + std::to_string(chips));
+    const PlyPlayer& player = DataManager::Instance().player;
+    bool finished = false;
+    if (mapId < player.pass_max_map_id)
+        finished = true;
+    else if (mapId == player.pass_max_map_id)
+        finished = player.pass_max_map_level >= mapLevel;
+    setShown(FinishState, finished);
+}
+
+int MapLevelCell::RealCompareTo(const WrapGroupCell& other) const {
+    const auto* o = dynamic_cast<const MapLevelCell*>(&other);
+    return o && mapLevel < o->mapLevel ? -1 : 1;
+}
+
+void MapLevelCell::onEnterBtnClick() {
+    if (mainView) mainView->onClickLevelBtn(mapId, mapLevel);
+}
+
+// ---- The window ----
+
+void UIMapView::Awake() {
+    UIBaseView::Awake();
+    engine::Handle<UIMapView> self(this);
+    MaskBtn = findWidget<UIScaleButton>(&transform(), "UIMap", "ContentRoot/MaskBtn");
+    if (UIScaleButton* b = MaskBtn.get())
+        b->onClick.addListener([self] {
+            if (UIMapView* v = self.get()) v->onMaskBtnClick();
+        });
+    MenuGroup = std::make_unique<UIWrapGroup>(
+        &transform(), "ContentRoot/ContentPanel/MapPanel/MenuList/MenuListView/MenuListContent", kTabTemplate);
+    LevelGroup = std::make_unique<UIWrapGroup>(
+        &transform(), "ContentRoot/ContentPanel/LevelPanel/LevelList/LevelListView/LevelListContent", kLevelTemplate);
+    RewardSKillItem = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/RewardSKillItem");
+    SkillItemSlider = findWidget<engine::Slider>(&transform(), "UIMap", "ContentRoot/ContentPanel/SkillItemSlider");
+    Progress = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/Progress");
+    MapDropExp = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/MapDropExp");
+    MapDropCoin = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/MapDropCoin");
+}
+
+void UIMapView::Start() {
+    UIBaseView::Start();
+    initMenuList();
+    // The map being fought may lie past the best map (the lobby moves up to 1000 levels beyond it): the
+    // window opens on it rather than refusing its own opening and listing the first map.
+    chooseMap(DataManager::Instance().player.choose_map_id);
+}
+
+void UIMapView::Update() { UIBaseView::Update(); }
+
+void UIMapView::onInit(const std::string& v) { viewName = v; }
+
+void UIMapView::onDestroy() { UIBaseView::onDestroy(); }
+
+void UIMapView::initMenuList() {
+    clearMenuList();
+    for (const auto& [id, row] : MasterManager::Instance().getMapArray())
+        MenuList.push_back(std::make_unique<MapTabCell>(row.id, this));
+    UIWrapGroup::sortCells(MenuList);
+    if (MenuGroup) MenuGroup->reset(MenuList);
+}
+
+void UIMapView::onClickMenuBtn(int32_t mapId) {
+    if (DataManager::Instance().player.pass_max_map_id < mapId) {
+        PlayerNotice::tips("请先通关上一地图的最大层数");
+        return;
+    }
+    chooseMap(mapId);
+}
+
+void UIMapView::chooseMap(int32_t mapId) {
+    choose_map_id = mapId;
+    for (auto& cell : MenuList) cell->onRefresh();
+    initLevelList();
+}
+
+void UIMapView::initLevelList() {
+    clearLevelList();
+    const MstMap* row = MasterManager::Instance().getMap(choose_map_id);
+    if (!row) return;
+    for (int32_t level = 1; level <= row->level_range; ++level)
+        LevelList.push_back(std::make_unique<MapLevelCell>(choose_map_id, level, this));
+    UIWrapGroup::sortCells(LevelList);
+    if (LevelGroup) LevelGroup->reset(LevelList);
+}
+
+void UIMapView::onClickLevelBtn(int32_t mapId, int32_t mapLevel) {
+    (void)mapId;
+    (void)mapLevel;
+}
+
+void UIMapView::clearMenuList() {
+    for (auto& cell : MenuList) cell->Clear();
+    MenuList.clear();
+}
+
+void UIMapView::clearLevelList() {
+    for (auto& cell : LevelList) cell->Clear();
+    LevelList.clear();
+}
+
+void UIMapView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIMap"); }

@@ -1,0 +1,4 @@
+#pragma once
+// The reward windows: "UISign", "UIDailyReward", "UITapReward", "UIOnlineReward", "UITask" and "UIHonor".
+
+void registerRewardWindows();

@@ -1,0 +1,52 @@
+#pragma once
+// The online reward window "UIOnlineReward": rewards for the seconds spent online today, redrawn every
+// second.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/UIBaseView.h"
+#include "core/UIScaleButton.h"
+#include "core/UIWrapGroup.h"
+#include "platform/widgets/Text.h"
+
+class UIOnlineRewardView;
+
+class OnlineRewardCell : public WrapGroupCell {
+public:
+    int32_t id = 0;
+    UIOnlineRewardView* mainView = nullptr;
+    UIScaleButton* GetRewardBtn = nullptr;
+    engine::Text* Time = nullptr;
+    engine::Text* Reward = nullptr;
+
+    OnlineRewardCell(int32_t id, UIOnlineRewardView* mainView);
+
+    void OnCreateComplete() override;
+    void onRefresh() override;
+    int RealCompareTo(const WrapGroupCell& other) const override;
+    void onGetRewardBtnClick();
+};
+
+class UIOnlineRewardView : public UIBaseView {
+public:
+    engine::Handle<UIScaleButton> MaskBtn;
+    engine::Handle<engine::Text> OnlineTime;
+    std::unique_ptr<UIWrapGroup> OnlineRewardGroup;
+    std::vector<std::unique_ptr<OnlineRewardCell>> OnlineRewardList;
+
+    void onMaskBtnClick();
+    void initOnlineRewardList();
+    void clearOnlineRewardList();
+    void onRefresh();
+
+    void onUpdateSecond() override;
+    void onInit(const std::string& v) override;
+    void onDestroy() override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};

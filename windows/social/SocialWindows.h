@@ -1,0 +1,4 @@
+#pragma once
+// Registers the gift-code and ranking views with the window manager.
+
+void registerSocialWindows();
