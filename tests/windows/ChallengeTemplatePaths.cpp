@@ -1,0 +1,25 @@
+#include "TemplatePathTable.h"
+
+static const int challengeWindowPaths = addTemplatePaths({
+    {"Prefabs/UI/UIChallenge",
+     {"ContentRoot/MaskBtn", "ContentRoot/ChallengeList/ChallengeListView/ChallengeListContent",
+      "ContentRoot/ChallengeDetialPanel", "ContentRoot/ChallengeDetialPanel/ChallengeDetialPanelMaskBtn",
+      "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/ChallengeBtn",
+      "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/Name",
+      "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/Count",
+      "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/Level",
+      "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/Desc",
+      "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/SuperEquipName"}},
+    {"Prefabs/UI/WrapGroup/ChallengeCell", {"ClickBtn", "Path", "Count", "Name", "ChallengeType"}},
+    {"Prefabs/UI/UITower",
+     {"ContentRoot/MaskBtn", "ContentRoot/Desc", "ContentRoot/Coin", "ContentRoot/ItemCount", "ContentRoot/Time",
+      "ContentRoot/NowRewardCount", "ContentRoot/ChallengeBtn"}},
+    {"Prefabs/UI/UIOreHome",
+     {"ContentRoot/MaskBtn", "ContentRoot/OreHomeCount", "ContentRoot/OreHomeRefreshTime", "ContentRoot/RefreshOreHomeBtn", "ContentRoot/RewardCount1", "ContentRoot/RewardGailv1", "ContentRoot/RewardBeilv1", "ContentRoot/GetOreHomeRewardBtn1", "ContentRoot/RewardCount2", "ContentRoot/RewardGailv2", "ContentRoot/RewardBeilv2", "ContentRoot/GetOreHomeRewardBtn2", "ContentRoot/RewardCount3", "ContentRoot/RewardGailv3", "ContentRoot/RewardBeilv3", "ContentRoot/GetOreHomeRewardBtn3"}},
+    {"Prefabs/UI/UIGamble",
+     {"ContentRoot/MaskBtn", "ContentRoot/HaloRefreshCount", "ContentRoot/HaloRefreshTime", "ContentRoot/HaloLevel", "ContentRoot/HaloReduceTime", "ContentRoot/HaloUpgradeCostCoin", "ContentRoot/HaloUpgradeCostItem", "ContentRoot/HaloRefreshBtn", "ContentRoot/HaloUpgradeBtn", "ContentRoot/RewardName1", "ContentRoot/RewardProperty1", "ContentRoot/GetPropertyBtn1", "ContentRoot/RewardName2", "ContentRoot/RewardProperty2", "ContentRoot/GetPropertyBtn2", "ContentRoot/RewardName3", "ContentRoot/RewardProperty3", "ContentRoot/GetPropertyBtn3", "ContentRoot/HaloPropertyName1", "ContentRoot/HaloPropertyValue1", "ContentRoot/HaloPropertyName2", "ContentRoot/HaloPropertyValue2", "ContentRoot/HaloPropertyName3", "ContentRoot/HaloPropertyValue3", "ContentRoot/HaloPropertyName4", "ContentRoot/HaloPropertyValue4", "ContentRoot/HaloPropertyName5", "ContentRoot/HaloPropertyValue5", "ContentRoot/HaloPropertyName6", "ContentRoot/HaloPropertyValue6", "ContentRoot/HaloPropertyName7", "ContentRoot/HaloPropertyValue7"}},
+    {"Prefabs/UI/UIGoldFinger",
+     {"ContentRoot/MaskBtn", "ContentRoot/GoldFinger1/BuyBtn", "ContentRoot/GoldFinger1/Desc", "ContentRoot/GoldFinger1/RewardDesc", "ContentRoot/GoldFinger1/NeedChip", "ContentRoot/GoldFinger1/NeedCoin", "ContentRoot/GoldFinger2/BuyBtn", "ContentRoot/GoldFinger2/Desc", "ContentRoot/GoldFinger2/RewardDesc", "ContentRoot/GoldFinger2/NeedChip", "ContentRoot/GoldFinger2/NeedCoin", "ContentRoot/GoldFinger3/BuyBtn", "ContentRoot/GoldFinger3/Desc", "ContentRoot/GoldFinger3/RewardDesc", "ContentRoot/GoldFinger3/NeedChip", "ContentRoot/GoldFinger3/NeedCoin", "ContentRoot/GoldFinger4/BuyBtn", "ContentRoot/GoldFinger4/Desc", "ContentRoot/GoldFinger4/RewardDesc", "ContentRoot/GoldFinger4/NeedChip", "ContentRoot/GoldFinger4/NeedCoin"}},
+    {"Prefabs/UI/UIEnergy",
+     {"ContentRoot/MaskBtn", "ContentRoot/GetRewardBtn", "ContentRoot/EndTime", "ContentRoot/PropertyName1", "ContentRoot/PropertyName2", "ContentRoot/AttackPoint", "ContentRoot/HealthPoint", "ContentRoot/UpgradeBtn", "ContentRoot/EnergyBuffLevel", "ContentRoot/UpgradeCost"}},
+});

@@ -1,0 +1,25 @@
+#include "TemplatePathTable.h"
+
+static const int equipWindowPaths = addTemplatePaths({
+    {"Prefabs/UI/UIEquip", {"ContentRoot/MaskBtn"}},
+    {"Prefabs/UI/UIEquipLevel",
+     {"ContentRoot/MaskBtn", "ContentRoot/UpgradeBtn", "ContentRoot/NowLevel", "ContentRoot/NextLevel"}},
+    {"Prefabs/UI/UISuperEquip",
+     {"ContentRoot/MaskBtn", "ContentRoot/SuperEquipList/SuperEquipListView/SuperEquipListContent"}},
+    {"Prefabs/UI/WrapGroup/SuperEquipCell",
+     {"Name", "BeatBtn", "WashBtn", "AdvanceBtn", "BeatCost", "WashCost", "AdvanceCost", "BasePropertyValue",
+      "BasePropertyRange", "WashProperty1", "WashProperty2", "WashProperty3", "WashProperty4", "Quality",
+      "QualityValue"}},
+    {"Prefabs/UI/WrapGroup/EquipCell", {"ClickBtn", "EquipBg", "EquipImg", "EquipLevel", "UpgradeLevel", "LockState"}},
+    {"Prefabs/UI/UIBag",
+     {"ContentRoot/MaskBtn", "ContentRoot/BagList/BagListView/BagListContent", "ContentRoot/ItemDetialPanel",
+      "ContentRoot/ItemDetialPanel/ItemDetialPanelMaskBtn",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemDetialUseItemBtn1",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemDetialUseItemBtn2",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemDetialItemName",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemDetialItemDesc",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemDetialItemCount",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemQuality",
+      "ContentRoot/ItemDetialPanel/ItemDetialContent/ItemImg"}},
+    {"Prefabs/UI/WrapGroup/BagItemCell", {"ClickBtn", "ItemBg", "ItemImg", "ItemCount", "ItemName"}},
+});

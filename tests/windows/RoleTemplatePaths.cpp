@@ -1,0 +1,28 @@
+#include "TemplatePathTable.h"
+
+static const int roleWindowPaths = addTemplatePaths({
+    {"Prefabs/UI/UIPlayer",
+     {"ContentRoot/MaskBtn", "ContentRoot/RolePropertyList/RolePropertyListView/RolePropertyListContent"}},
+    {"Prefabs/UI/WrapGroup/RolePropertyCell",
+     {"PropertyLevel", "PropertyName", "PropertyValue", "LevelName", "PropertyName2", "UpgradeCost1", "UpgradeCost2",
+      "UpgradeBtn1", "UpgradeBtn1/Text", "UpgradeBtn2", "UpgradeBtn2/Text"}},
+    {"Prefabs/UI/UIGodLevel",
+     {"ContentRoot/MaskBtn", "ContentRoot/Name1", "ContentRoot/Property1", "ContentRoot/UpgradeCost1",
+      "ContentRoot/UpgradeBtn1", "ContentRoot/UpgradeBtn1/Text", "ContentRoot/Name2", "ContentRoot/Property2",
+      "ContentRoot/UpgradeCost2", "ContentRoot/UpgradeBtn2", "ContentRoot/UpgradeBtn2/Text", "ContentRoot/Name3",
+      "ContentRoot/Property3", "ContentRoot/UpgradeCost3", "ContentRoot/UpgradeBtn3",
+      "ContentRoot/UpgradeBtn3/Text"}},
+    {"Prefabs/UI/UIRoleForm",
+     {"ContentRoot/MaskBtn", "ContentRoot/RoleFormList/RoleFormListView/RoleFormListContent"}},
+    {"Prefabs/UI/WrapGroup/RoleFormCell",
+     {"UnlockBtn", "UnlockBtn/Text", "Level", "Property1", "Property2", "Property3", "NeedLevel", "ItemCount",
+      "CoinCount", "ChooseState"}},
+    {"Prefabs/UI/UIRoleStar",
+     {"ContentRoot/MaskBtn", "ContentRoot/RoleStarList/RoleStarListView/RoleStarListContent"}},
+    {"Prefabs/UI/WrapGroup/RoleStarCell",
+     {"UpgradeBtn", "UpgradeBtn/Text", "Level", "Property", "SwordLevel", "ItemCount", "CoinCount", "FinishState"}},
+    {"Prefabs/UI/UISwordAdvance",
+     {"ContentRoot/MaskBtn", "ContentRoot/SwordAdvanceList/SwordAdvanceListView/SwordAdvanceListContent"}},
+    {"Prefabs/UI/WrapGroup/SwordAdvanceCell",
+     {"UpgradeBtn", "UpgradeBtn/Text", "Level", "Property", "SwordLevel", "ItemCount", "CoinCount", "FinishState"}},
+});

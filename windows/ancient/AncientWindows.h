@@ -1,0 +1,4 @@
+#pragma once
+// Registers the ancient gear and artifact views with the window manager.
+
+void registerAncientWindows();

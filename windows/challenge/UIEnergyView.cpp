@@ -1,0 +1,83 @@
+#include "windows/challenge/UIEnergyView.h"
+
+#include "core/CommonUtil.h"
+#include "core/StringManager.h"
+#include "core/UIManager.h"
+#include "player/DataManager.h"
+#include "player/modules/PlayerModule.h"
+#include "player/modules/PlayerNotice.h"
+#include "player/progression/AdvertRewards.h"
+#include "windows/challenge/ChallengeWidgets.h"
+
+namespace {
+
+constexpr int32_t kEnergyAdvert = 3;
+
+}  // namespace
+
+void UIEnergyView::Awake() {
+    UIBaseView::Awake();
+    engine::Transform* root = &transform();
+    auto text = [root](const char* name) {
+        return challengewidgets::find<engine::Text>(root, "UIEnergy", std::string("ContentRoot/") + name);
+    };
+    auto button = [root](const char* name) {
+        return challengewidgets::find<UIScaleButton>(root, "UIEnergy", std::string("ContentRoot/") + name);
+    };
+    MaskBtn = button("MaskBtn");
+    GetRewardBtn = button("GetRewardBtn");
+    EndTime = text("EndTime");
+    PropertyName1 = text("PropertyName1");
+    PropertyName2 = text("PropertyName2");
+    AttackPoint = text("AttackPoint");
+    HealthPoint = text("HealthPoint");
+    UpgradeBtn = button("UpgradeBtn");
+    EnergyBuffLevel = text("EnergyBuffLevel");
+    UpgradeCost = text("UpgradeCost");
+
+    using challengewidgets::bindPress;
+    bindPress(MaskBtn, *this, [](UIEnergyView& v) { v.onMaskBtnClick(); });
+    bindPress(GetRewardBtn, *this, [](UIEnergyView& v) { v.onGetRewardBtnClick(); });
+    bindPress(UpgradeBtn, *this, [](UIEnergyView& v) { v.onUpgradeBtnClick(); });
+}
+
+void UIEnergyView::Start() {
+    UIBaseView::Start();
+    onRefresh();
+}
+
+void UIEnergyView::Update() { UIBaseView::Update(); }
+
+void UIEnergyView::onInit(const std::string& v) { viewName = v; }
+
+void UIEnergyView::onRefresh() {
+    using challengewidgets::setText;
+    const PlyAdvertiseInfo& info = DataManager::Instance().player.advertise_info;
+    const int32_t now = CommonUtil::GetCurrentTime();
+    const int32_t level = info.energy_buff_level;
+    setText(EndTime, info.energy_buff_end_time < now
+                         ? std::string()
+                         : CommonUtil::FormatTime(static_cast<int>(static_cast<int64_t>(info.energy_buff_end_time) - now)));
+    setText(PropertyName1, StringManager::GetPropertyString(1) + "提高:");
+    setText(PropertyName2, StringManager::GetPropertyString(3) + "提高:");
+    const std::string rate =
+        CommonUtil::FormatNumberPercent(BigInteger(static_cast<long long>(level) * 500 + 5000), 2);
+    setText(AttackPoint, rate);
+    setText(HealthPoint, rate);
+    setText(EnergyBuffLevel, std::to_string(level));
+    setText(UpgradeCost, "消耗钻石 " + std::to_string(static_cast<long long>(level) * 50 + 50));
+}
+
+void UIEnergyView::onGetRewardBtnClick() {
+    if (DataManager::Instance().player.advertise_info.energy_buff_watch_flag == 1) {
+        PlayerNotice::tips("今日已看过");
+        return;
+    }
+    PlayAd(PlayerModule::Instance(), kEnergyAdvert, false);
+}
+
+void UIEnergyView::onUpgradeBtnClick() {
+    if (upgradeEnergyBuffLevel(DataManager::Instance().player)) onRefresh();
+}
+
+void UIEnergyView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIEnergy"); }

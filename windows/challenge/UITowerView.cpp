@@ -1,0 +1,67 @@
+#include "windows/challenge/UITowerView.h"
+
+#include <algorithm>
+
+#include "core/CommonUtil.h"
+#include "core/UIManager.h"
+#include "masterdata/MasterManager.h"
+#include "player/DataManager.h"
+#include "player/modules/PlayerNotice.h"
+#include "player/modules/PlyPlayerRules.h"
+#include "windows/challenge/ChallengeWidgets.h"
+
+namespace {
+
+constexpr int32_t kSoulStoneItem = 1005;
+constexpr int32_t kPaymentPeriod = 300;
+
+}  // namespace
+
+void UITowerView::Awake() {
+    UIBaseView::Awake();
+    using challengewidgets::find;
+    engine::Transform* root = &transform();
+    MaskBtn = find<UIScaleButton>(root, "UITower", "ContentRoot/MaskBtn");
+    Desc = find<engine::Text>(root, "UITower", "ContentRoot/Desc");
+    Coin = find<engine::Text>(root, "UITower", "ContentRoot/Coin");
+    ItemCount = find<engine::Text>(root, "UITower", "ContentRoot/ItemCount");
+    Time = find<engine::Text>(root, "UITower", "ContentRoot/Time");
+    NowRewardCount = find<engine::Text>(root, "UITower", "ContentRoot/NowRewardCount");
+    ChallengeBtn = find<UIScaleButton>(root, "UITower", "ContentRoot/ChallengeBtn");
+    challengewidgets::bindPress(MaskBtn, *this, [](UITowerView& v) { v.onMaskBtnClick(); });
+    challengewidgets::bindPress(ChallengeBtn, *this, [](UITowerView& v) { v.onChallengeBtnClick(); });
+}
+
+void UITowerView::Start() {
+    UIBaseView::Start();
+    onRefresh();
+}
+
+void UITowerView::Update() { UIBaseView::Update(); }
+
+void UITowerView::onInit(const std::string& v) { viewName = v; }
+
+void UITowerView::onRefresh() {
+    using challengewidgets::setText;
+    PlyPlayer& player = DataManager::Instance().player;
+    const int32_t floor = player.tower_level;
+    const MstTower* next = MasterManager::Instance().getTower(floor + 1);
+    const MstTower* current = MasterManager::Instance().getTower(floor);
+    setText(Coin, next ? "每分钟收集的魂石数量提高为" + std::to_string(next->fire_coin) : std::string());
+    setText(Desc, next ? "钻石x50" : "");
+    setText(NowRewardCount, current ? "每5分钟可收集魂石：" + std::to_string(current->fire_coin) + "个"
+                                    : std::string("每5分钟可收集魂石：0"));
+    setText(ItemCount, "当前拥有魂石：" + getItemCount(player, kSoulStoneItem).toString());
+    const int64_t left = static_cast<int64_t>(player.tower_reward_time) + kPaymentPeriod - CommonUtil::GetCurrentTime();
+    setText(Time, "下一次获得倒计时：" + CommonUtil::FormatTime(static_cast<int>(std::max<int64_t>(0, left))) + "秒");
+    if (UIScaleButton* b = ChallengeBtn.get())
+        b->setString(next ? "挑战难度" + std::to_string(floor + 1) : std::string("已达最大难度"));
+}
+
+void UITowerView::onChallengeBtnClick() {
+    if (!startTower(DataManager::Instance().player)) return;
+    PlayerNotice::tips("发起挑战");
+    UIManager::Instance().CloseUI("UITower");
+}
+
+void UITowerView::onMaskBtnClick() { UIManager::Instance().CloseUI("UITower"); }

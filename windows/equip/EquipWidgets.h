@@ -1,0 +1,38 @@
+#pragma once
+// Lookups and press bindings shared by the equipment and bag windows.
+
+#include <string>
+
+#include "core/UIScaleButton.h"
+#include "core/UIUtil.h"
+
+namespace equipwidgets {
+
+// A template without the widget is an error in the log; the window goes on without it.
+template <class T>
+engine::Handle<T> find(engine::Transform* root, const std::string& owner, const std::string& path) {
+    T* found = root ? UIUtil::Find<T>(root, path) : nullptr;
+    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
+    return engine::Handle<T>(found);
+}
+
+// A window's buttons may outlive its view component for a moment, so presses go through a handle.
+template <class View, class Fn>
+void bindView(const engine::Handle<UIScaleButton>& button, View& view, Fn fn) {
+    UIScaleButton* b = button.get();
+    if (!b) return;
+    engine::Handle<View> self(&view);
+    b->onClick.addListener([self, fn] {
+        if (View* v = self.get()) fn(*v);
+    });
+}
+
+// A cell lives as long as its button: the window drops both together.
+template <class Cell>
+void bindCell(const engine::Handle<UIScaleButton>& button, Cell* cell, void (Cell::*handler)()) {
+    UIScaleButton* b = button.get();
+    if (!b) return;
+    b->onClick.addListener([cell, handler] { (cell->*handler)(); });
+}
+
+}  // namespace equipwidgets

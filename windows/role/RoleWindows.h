@@ -1,0 +1,4 @@
+#pragma once
+// The role windows: "UIPlayer", "UIGodLevel", "UIRoleForm", "UIRoleStar" and "UISwordAdvance".
+
+void registerRoleWindows();
