@@ -10,20 +10,12 @@
 #include "masterdata/MasterManager.h"
 #include "platform/widgets/Color.h"
 #include "platform/widgets/Text.h"
+#include "windows/ViewWidgets.h"
 
 namespace rewardwidgets {
 
-// A template without the widget is an error in the log; the window goes on without it.
-template <class T>
-engine::Handle<T> find(engine::Transform* root, const std::string& owner, const std::string& path) {
-    T* found = root ? UIUtil::Find<T>(root, path) : nullptr;
-    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
-
-inline engine::Color widgetColor(const ::Color& c) {
-    return engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
+using viewwidgets::find;
+using viewwidgets::widgetColor;
 
 // "<item name> x<count>" in plain digits; nullptr item when the entry's item is unknown.
 inline const MstItem* rewardItem(const DropConfigElement& entry, std::string& text) {

@@ -11,8 +11,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/widgets/Color.h"
 #include "platform/widgets/Text.h"
+#include "windows/ViewWidgets.h"
 
 namespace rolewidgets {
+
+using viewwidgets::widgetColor;
 
 // A template without the widget is logged; the window goes on without it.
 template <class T>
@@ -51,10 +54,6 @@ inline void setText(engine::Text* t, const std::string& s) {
 
 inline void setShown(engine::Component* c, bool shown) {
     if (c) c->gameObject().setActive(shown);
-}
-
-inline engine::Color widgetColor(const ::Color& c) {
-    return engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
 }  // namespace rolewidgets

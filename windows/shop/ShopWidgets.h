@@ -8,25 +8,17 @@
 #include "core/UIUtil.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/Color.h"
+#include "windows/ViewWidgets.h"
 
 namespace shopwidgets {
 
-// A template without the widget is an error in the log; the window goes on without it.
-template <class T>
-engine::Handle<T> find(engine::Transform* root, const std::string& owner, const std::string& path) {
-    T* found = root ? UIUtil::Find<T>(root, path) : nullptr;
-    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
+using viewwidgets::find;
+using viewwidgets::widgetColor;
 
 inline engine::GameObject* findObj(engine::Transform* root, const std::string& owner, const std::string& path) {
     engine::GameObject* found = root ? UIUtil::FindObj(root, path) : nullptr;
     if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
     return found;
-}
-
-inline engine::Color widgetColor(const ::Color& c) {
-    return engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
 // Pages are moved aside rather than hidden, so a rect node takes the place as its anchored position.

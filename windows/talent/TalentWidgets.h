@@ -5,16 +5,11 @@
 
 #include "core/UIScaleButton.h"
 #include "core/UIUtil.h"
+#include "windows/ViewWidgets.h"
 
 namespace talentwidgets {
 
-// A template without the widget is an error in the log; the window goes on without it.
-template <class T>
-engine::Handle<T> find(engine::Transform* root, const std::string& owner, const std::string& path) {
-    T* found = root ? UIUtil::Find<T>(root, path) : nullptr;
-    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
+using viewwidgets::find;
 
 // For a row: the row lives as long as its button.
 template <class Owner, class Fn>
