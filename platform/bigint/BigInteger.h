@@ -2,6 +2,11 @@
 // Arbitrary-precision signed integer: every amount that can grow without bound.
 // Division truncates toward zero (the remainder takes the dividend's sign); division by zero throws
 // std::domain_error.
+//
+// A value that fits in 64 signed bits is held in place, so that most amounts and every integer
+// constant in game code cost no allocation; a larger one is a GMP integer, whose storage is reused
+// from this thread's spares. The binary operators compute into an operand that is about to expire
+// instead of into a fresh value.
 
 #include <compare>
 #include <cstdint>
@@ -9,18 +14,46 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include <gmpxx.h>
+#include <gmp.h>
 
 class BigInteger {
 public:
-    BigInteger() = default;
-    BigInteger(int v);
-    BigInteger(long v);
-    BigInteger(long long v);
-    BigInteger(unsigned v);
+    BigInteger() noexcept : small_(0) {}
+    BigInteger(int v) noexcept : small_(v) {}
+    BigInteger(long v) noexcept : small_(v) {}
+    BigInteger(long long v) noexcept : small_(v) {}
+    BigInteger(unsigned v) noexcept : small_(v) {}
     BigInteger(unsigned long v);
     BigInteger(unsigned long long v);
+
+    BigInteger(const BigInteger& o) : small_(0) {
+        if (o.big_) {
+            copyBig(o);
+        } else {
+            small_ = o.small_;
+        }
+    }
+    BigInteger(BigInteger&& o) noexcept : small_(0) { take(o); }
+    BigInteger& operator=(const BigInteger& o) {
+        if (!o.big_) {
+            setSmall(o.small_);
+        } else if (this != &o) {
+            copyBig(o);
+        }
+        return *this;
+    }
+    BigInteger& operator=(BigInteger&& o) noexcept {
+        if (this != &o) {
+            if (big_) releaseBig();
+            take(o);
+        }
+        return *this;
+    }
+    ~BigInteger() {
+        if (big_) releaseBig();
+    }
 
     // Truncates toward zero; inf and NaN give 0.
     static BigInteger fromDouble(double v);
@@ -30,29 +63,49 @@ public:
 
     std::string toString() const;
 
-    int sign() const;  // -1, 0 or 1
-    bool isZero() const { return sign() == 0; }
-    bool fitsInt() const;
-    bool fitsLong() const;
+    int sign() const { return big_ ? mpz_sgn(z_) : (small_ > 0) - (small_ < 0); }
+    bool isZero() const { return !big_ && small_ == 0; }
+    bool fitsInt() const { return !big_ && small_ >= INT32_MIN && small_ <= INT32_MAX; }
+    bool fitsLong() const { return !big_; }
     int32_t toInt() const;   // throws std::overflow_error when out of range
     int64_t toLong() const;  // throws std::overflow_error when out of range
     double toDouble() const;  // nearest double; beyond the range of double gives +-inf
     float toFloat() const;
 
     BigInteger operator-() const;
-    BigInteger& operator+=(const BigInteger& o);
-    BigInteger& operator-=(const BigInteger& o);
-    BigInteger& operator*=(const BigInteger& o);
-    BigInteger& operator/=(const BigInteger& o);
-    BigInteger& operator%=(const BigInteger& o);
-    friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
-    friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }
-    friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
-    friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
-    friend BigInteger operator%(BigInteger a, const BigInteger& b) { return a %= b; }
+    BigInteger& operator+=(const BigInteger& o) { return add(*this, *this, o); }
+    BigInteger& operator-=(const BigInteger& o) { return subtract(*this, *this, o); }
+    BigInteger& operator*=(const BigInteger& o) { return multiply(*this, *this, o); }
+    BigInteger& operator/=(const BigInteger& o) { return divide(*this, *this, o); }
+    BigInteger& operator%=(const BigInteger& o) { return remainder(*this, *this, o); }
 
-    friend bool operator==(const BigInteger& a, const BigInteger& b);
-    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
+    // Each binary operator writes its result into an operand that expires with the expression, when
+    // there is one, so chained arithmetic allocates at most once.
+#define VK_BIGINT_BINARY(OP, FN)                                                                     \
+    friend BigInteger operator OP(const BigInteger& a, const BigInteger& b) {                        \
+        BigInteger out;                                                                              \
+        FN(out, a, b);                                                                               \
+        return out;                                                                                  \
+    }                                                                                                \
+    friend BigInteger operator OP(BigInteger&& a, const BigInteger& b) { return std::move(FN(a, a, b)); } \
+    friend BigInteger operator OP(const BigInteger& a, BigInteger&& b) { return std::move(FN(b, a, b)); } \
+    friend BigInteger operator OP(BigInteger&& a, BigInteger&& b) { return std::move(FN(a, a, b)); }
+    VK_BIGINT_BINARY(+, add)
+    VK_BIGINT_BINARY(-, subtract)
+    VK_BIGINT_BINARY(*, multiply)
+    VK_BIGINT_BINARY(/, divide)
+    VK_BIGINT_BINARY(%, remainder)
+#undef VK_BIGINT_BINARY
+
+    friend bool operator==(const BigInteger& a, const BigInteger& b) {
+        // A value is held in place exactly when it fits in 64 bits, so the two forms never meet.
+        if (!a.big_ && !b.big_) return a.small_ == b.small_;
+        return a.big_ && b.big_ && mpz_cmp(a.z_, b.z_) == 0;
+    }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+        if (!a.big_ && !b.big_) return a.small_ <=> b.small_;
+        return compareBig(a, b);
+    }
 
     static BigInteger pow(const BigInteger& base, unsigned exponent);
     static BigInteger abs(const BigInteger& v);
@@ -60,5 +113,72 @@ public:
     static const BigInteger& max(const BigInteger& a, const BigInteger& b) { return a < b ? b : a; }
 
 private:
-    mpz_class v_;
+    // out = a op b; `out` may be `a` or `b`. The in-place cases are inline, the rest below.
+    static BigInteger& add(BigInteger& out, const BigInteger& a, const BigInteger& b) {
+        int64_t r;
+        if (!a.big_ && !b.big_ && !__builtin_add_overflow(a.small_, b.small_, &r)) return out.setSmall(r);
+        return addBig(out, a, b, false);
+    }
+    static BigInteger& subtract(BigInteger& out, const BigInteger& a, const BigInteger& b) {
+        int64_t r;
+        if (!a.big_ && !b.big_ && !__builtin_sub_overflow(a.small_, b.small_, &r)) return out.setSmall(r);
+        return addBig(out, a, b, true);
+    }
+    static BigInteger& multiply(BigInteger& out, const BigInteger& a, const BigInteger& b) {
+        int64_t r;
+        if (!a.big_ && !b.big_ && !__builtin_mul_overflow(a.small_, b.small_, &r)) return out.setSmall(r);
+        return multiplyBig(out, a, b);
+    }
+    static BigInteger& divide(BigInteger& out, const BigInteger& a, const BigInteger& b) {
+        // INT64_MIN / -1 is the one quotient of two small values that is not small.
+        if (!a.big_ && !b.big_ && b.small_ != 0 && (b.small_ != -1 || a.small_ != INT64_MIN))
+            return out.setSmall(a.small_ / b.small_);
+        return divideBig(out, a, b, false);
+    }
+    static BigInteger& remainder(BigInteger& out, const BigInteger& a, const BigInteger& b) {
+        if (!a.big_ && !b.big_ && b.small_ != 0) return out.setSmall(b.small_ == -1 ? 0 : a.small_ % b.small_);
+        return divideBig(out, a, b, true);
+    }
+    static BigInteger& addBig(BigInteger& out, const BigInteger& a, const BigInteger& b, bool subtract);
+    static BigInteger& multiplyBig(BigInteger& out, const BigInteger& a, const BigInteger& b);
+    static BigInteger& divideBig(BigInteger& out, const BigInteger& a, const BigInteger& b, bool remainder);
+    static std::strong_ordering compareBig(const BigInteger& a, const BigInteger& b);
+    using GmpOperation = void (*)(mpz_ptr, mpz_srcptr, mpz_srcptr);
+    static BigInteger& applyGmp(BigInteger& out, const BigInteger& a, const BigInteger& b, GmpOperation op);
+
+    BigInteger& setSmall(int64_t v) noexcept {
+        if (big_) releaseBig();
+        small_ = v;
+        return *this;
+    }
+    void take(BigInteger& o) noexcept {
+        big_ = o.big_;
+        if (big_) {
+            z_ = o.z_;
+            o.big_ = false;
+        } else {
+            small_ = o.small_;
+        }
+        o.small_ = 0;
+    }
+    void copyBig(const BigInteger& o);
+    // Turns this value into a GMP integer of unspecified value, ready to be written.
+    mpz_ptr makeBig();
+    void releaseBig() noexcept;
+    // This value as a GMP operand; a value held in place is written into `scratch` and `limb`.
+    mpz_srcptr operand(__mpz_struct& scratch, mp_limb_t& limb) const;
+    // After a GMP result: back in place when it fits in 64 bits, which needs at most one limb.
+    BigInteger& settle() noexcept {
+        const int limbs = z_->_mp_size;
+        return limbs > 1 || limbs < -1 ? *this : settleOneLimb();
+    }
+    BigInteger& settleOneLimb() noexcept;
+
+    // A GMP integer lives apart, so that moving a value copies a pointer and never reads fields that
+    // GMP has just written.
+    union {
+        int64_t small_;
+        __mpz_struct* z_;
+    };
+    bool big_ = false;
 };
