@@ -3,6 +3,9 @@
 #include "Fixture.h"
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "tests/support/TimeZones.h"
+
+#include <map>
 
 class PlayerModuleTest : public RulesFixture {
 protected:
@@ -72,6 +75,51 @@ TEST_F(PlayerModuleTest, DayChangeFollowsTheGameClockNotTheDevice) {
     EXPECT_EQ(p.gamble_count, 0);
     EXPECT_EQ(p.cross_day_time, midnight + 86400 + 86401);
 }
+
+// Three days of seconds in a zone, starting at noon of the day before its clock change.
+class DayChangeInZoneTest : public PlayerModuleTest, public ::testing::WithParamInterface<ZoneDay> {};
+
+TEST_P(DayChangeInZoneTest, OncePerLocalDateOneSecondIntoIt) {
+    const ZoneDay& d = GetParam();
+    ASSERT_TRUE(ScopedTimeZone::installed(d.zone)) << "the zone database (tzdata) is not installed";
+    ScopedTimeZone zone(d.zone);
+    platform::SystemClock zoned;
+    platform::ScopedClock scope(zoned);
+    auto dateOf = [&](int64_t utc) {
+        const platform::LocalTime t = zoned.toLocal(utc);
+        return t.year * 10000 + t.month * 100 + t.day;
+    };
+    GameClockState::serverTime = d.start - 12 * 3600;
+    PlyPlayer& p = player();
+    std::map<int, int> changesOnDate;  // every local date seen, with its day changes
+    std::vector<int64_t> changes;
+    for (int s = 0; s < 72 * 3600; ++s) {
+        advance(1);
+        const int64_t now = CommonUtil::GetCurrentTime();
+        p.gamble_count = 1;  // the day change clears it
+        checkOnCrossDay(p);
+        int& onDate = changesOnDate[dateOf(now)];
+        if (p.gamble_count == 0) {
+            ++onDate;
+            changes.push_back(now);
+        }
+    }
+    EXPECT_EQ(changesOnDate.size(), 4u);
+    for (const auto& [date, n] : changesOnDate) EXPECT_EQ(n, 1) << date;
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[0], d.start - 12 * 3600 + 1);  // a new player's first tick
+    EXPECT_EQ(changes[1], d.start + 1);
+    EXPECT_EQ(changes[2], d.next + 1);
+    EXPECT_NE(dateOf(changes[3] - 2), dateOf(changes[3] - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockChanges, DayChangeInZoneTest, ::testing::ValuesIn(kZoneDays),
+                         [](const ::testing::TestParamInfo<ZoneDay>& info) {
+                             std::string name = std::string(info.param.zone) + "_" + info.param.date;
+                             for (char& c : name)
+                                 if (c == '/') c = '_';
+                             return name;
+                         });
 
 TEST_F(PlayerModuleTest, TowerIncomePaysWholePeriods) {
     PlyPlayer& p = player();
