@@ -190,6 +190,25 @@ TEST_F(PlayerModuleTest, RateWindowsKeepTheBestMinute) {
     EXPECT_EQ(p.coinPerSec, BigInteger(1005));            // the best sum does not fall
 }
 
+TEST_F(PlayerModuleTest, EnergyBuffEndsAtTheFirstTickPastItsEnd) {
+    PlyPlayer& p = player();
+    p.map_battle_state = 2;  // no duel, so nothing else derives the properties again
+    p.recalculate(false);
+    const BigInteger attack = p.getPropertyValue(1);
+    ASSERT_GT(attack, BigInteger(0));
+    p.advertise_info.energy_buff_end_time = CommonUtil::GetCurrentTime() + 3;
+    p.recalculate(true);
+    const BigInteger raised = p.getPropertyValue(1);
+    EXPECT_GT(raised, attack);  // half as much again
+    tick(2);
+    EXPECT_EQ(p.getPropertyValue(1), raised);
+    tick(1);  // the end second: the buff no longer counts
+    EXPECT_EQ(p.getPropertyValue(1), attack);
+    setProperty(p, 1, 42);
+    tick(5);
+    EXPECT_EQ(p.getPropertyValue(1), BigInteger(42));  // once per end, not every tick after
+}
+
 TEST_F(PlayerModuleTest, BattlePointToast) {
     std::vector<std::string> specials;
     PlayerNotice::showSpecialTips = [&](const std::string& t) { specials.push_back(t); };
