@@ -50,11 +50,17 @@ TEST_F(PlayerModuleTest, DayChangeFollowsTheGameClockNotTheDevice) {
     ASSERT_EQ(p.cross_day_time, 0);
     p.daily_online_time = 77;
     p.gamble_count = 3;
+    MasterManager& master = MasterManager::Instance();
     const MstTask* daily = nullptr;
-    for (const auto& [id, row] : MasterManager::Instance().MstTaskDict)
+    for (const auto& [id, row] : master.MstTaskDict)
         if (row.task_type == 1) daily = &row;
     ASSERT_NE(daily, nullptr);
+    // Every shipped task is daily: one row is made lasting for this test.
+    MstTask* lasting = master.MstTaskDict.find(master.MstTaskDict.begin()->first);
+    ASSERT_NE(lasting, daily);
+    const int32_t lastingType = std::exchange(lasting->task_type, 2);
     p.task_array.set(daily->id, PlyTask::Create(daily->id, daily->finish_type, 5, 1));
+    p.task_array.set(lasting->id, PlyTask::Create(lasting->id, lasting->finish_type, 7, 2));
     p.task_array.set(999999, PlyTask::Create(999999, 1, 5, 1));  // no row: kept
     // The device clock lags the server by two days.
     clock_.setUtcSeconds(kStart - 2 * 86400);
@@ -66,6 +72,9 @@ TEST_F(PlayerModuleTest, DayChangeFollowsTheGameClockNotTheDevice) {
     EXPECT_EQ(p.task_array.find(daily->id)->state, 0);
     EXPECT_EQ(p.task_array.find(daily->id)->progress, BigInteger(0));
     EXPECT_EQ(p.task_array.find(999999)->state, 1);
+    EXPECT_EQ(p.task_array.find(lasting->id)->state, 2);
+    EXPECT_EQ(p.task_array.find(lasting->id)->progress, BigInteger(7));
+    lasting->task_type = lastingType;
     p.gamble_count = 3;
     advance(5);
     checkOnCrossDay(p);
