@@ -2,14 +2,9 @@
 
 #include "server/GameServer.h"
 
-#include "platform/folders/ResourceFolder.h"
-#include "platform/settings/Settings.h"
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,21 +12,12 @@
 namespace {
 
 void usage(std::ostream& out) {
-    out << "usage: vornakel-server [--port N] [--host ADDRESS] --data-dir DIR [--switches FILE] [--resources DIR]\n"
+    out << "usage: vornakel-server [--port N] [--host ADDRESS] --data-dir DIR [--switches FILE]\n"
            "  --port N         port to listen on (default 8020; 0 picks a free one)\n"
            "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
            "  --data-dir DIR   folder of server.db (and of switches.json unless --switches is given)\n"
            "  --switches FILE  game switches and gift codes; written with defaults when absent\n"
-           "  --resources DIR  the game's resources, whose settings give the login key\n"
            "  --help, --version\n";
-}
-
-// The game's settings defaults, from the resources found the way the game finds them.
-platform::Settings& gameSettings(const std::filesystem::path& resourcesDir) {
-    const auto resources = platform::findResourceFolder(resourcesDir, platform::currentExecutable());
-    platform::Settings& settings = platform::Settings::instance();
-    settings.load(platform::Settings::defaultsFile(resources), {});
-    return settings;
 }
 
 }  // namespace
@@ -39,8 +25,6 @@ platform::Settings& gameSettings(const std::filesystem::path& resourcesDir) {
 int main(int argc, char** argv) {
     server::ServerOptions options;
     options.port = 8020;
-    std::filesystem::path resourcesDir;
-    bool version = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> const char* {
@@ -54,9 +38,8 @@ int main(int argc, char** argv) {
             usage(std::cout);
             return 0;
         } else if (arg == "--version") {
-            version = true;
-        } else if (arg == "--resources") {
-            resourcesDir = value();
+            std::cout << "vornakel-server " << VORNAKEL_VERSION << "\n";
+            return 0;
         } else if (arg == "--port") {
             std::string text = value();
             char* end = nullptr;
@@ -77,18 +60,6 @@ int main(int argc, char** argv) {
             usage(std::cerr);
             return 2;
         }
-    }
-    try {
-        platform::Settings& settings = gameSettings(resourcesDir);
-        if (version) {
-            std::cout << "vornakel-server " << settings.getString("AppVersion") << "\n";
-            return 0;
-        }
-        // The same key the game enciphers its login passwords with.
-        options.loginKeyPrefix = settings.getString("GameEncryptoKey");
-    } catch (const std::exception& e) {
-        std::cerr << "vornakel-server: " << e.what() << "\n";
-        return 1;
     }
     if (options.dataDir.empty()) {
         std::cerr << "vornakel-server: --data-dir is required\n";

@@ -65,7 +65,7 @@ class InstalledTree(unittest.TestCase):
             self.assertTrue(os.access(self.tree / "bin" / program, os.X_OK), program)
             page = gzip.decompress((self.tree / "share/man/man6" / (program + ".6.gz")).read_bytes()).decode()
             self.assertRegex(page, r'\.TH "?' + re.escape(program.upper()) + r'"? "?6"?')
-            self.assertIn("resources", page)
+            self.assertIn("--help", page.replace("\\-", "-"))
         for size in [32, 48, 64, 128, 256]:
             icon = (self.tree / f"share/icons/hicolor/{size}x{size}/apps/vornakel.png").read_bytes()
             self.assertEqual(icon[:8], b"\x89PNG\r\n\x1a\n")
@@ -90,8 +90,12 @@ class InstalledTree(unittest.TestCase):
                                      self.elsewhere)
 
     def test_moved_server_answers_its_time(self):
-        server = subprocess.Popen([str(self.tree / "bin/vornakel-server"), "--port", "0", "--data-dir",
-                                   str(self.scratch / "server-data")],
+        # The standalone server deciphers logins with the game's key, given in its switches file.
+        data = self.scratch / "server-data"
+        data.mkdir()
+        key = json.loads((self.tree / "share/vornakel/settings.json").read_text())["GameEncryptoKey"]
+        (data / "switches.json").write_text(json.dumps({"login_key": key}))
+        server = subprocess.Popen([str(self.tree / "bin/vornakel-server"), "--port", "0", "--data-dir", str(data)],
                                   cwd=self.elsewhere, stderr=subprocess.PIPE, text=True)
         try:
             first = server.stderr.readline()
@@ -110,14 +114,13 @@ class InstalledTree(unittest.TestCase):
     def test_a_program_without_resources_names_every_place_it_looked(self):
         lone = self.scratch / "lone"
         (lone / "bin").mkdir(parents=True)
-        for program in ["vornakel", "vornakel-server"]:
-            os.link(self.tree / "bin" / program, lone / "bin" / program)  # a second name, no copy of the bytes
+        game = lone / "bin/vornakel"
+        os.link(self.tree / "bin/vornakel", game)  # a second name, no copy of the bytes
         places = [str(lone / "share/vornakel"), str(lone / "bin/resources")]
 
-        game = run([lone / "bin/vornakel", "--headless", "--fast", "--seconds", "1",
-                    "--data-dir", self.scratch / "lone-data"], cwd=self.elsewhere)
-        server = run([lone / "bin/vornakel-server", "--version"], cwd=self.elsewhere)
-        for ran in [game, server]:
+        for args in [["--headless", "--fast", "--seconds", "1", "--data-dir", self.scratch / "lone-data"],
+                     ["--version"]]:
+            ran = run([game] + args, cwd=self.elsewhere)
             self.assertEqual(ran.returncode, 1, ran.stdout + ran.stderr)
             lines = [line for line in ran.stderr.splitlines() if "no resources found" in line]
             self.assertEqual(len(lines), 1, ran.stderr)
@@ -125,18 +128,14 @@ class InstalledTree(unittest.TestCase):
                 self.assertIn(place, lines[0])
 
         # A folder given with --resources is the only place looked at.
-        given = run([lone / "bin/vornakel-server", "--version", "--resources", self.scratch], cwd=self.elsewhere)
+        given = run([game, "--version", "--resources", self.scratch], cwd=self.elsewhere)
         self.assertEqual(given.returncode, 1, given.stdout + given.stderr)
         self.assertIn(str(self.scratch), given.stderr)
         self.assertNotIn(places[0], given.stderr)
 
-        resources = self.tree / "share/vornakel"
-        version = run([lone / "bin/vornakel-server", "--version", "--resources", resources], cwd=self.elsewhere)
-        self.assertEqual(version.returncode, 0, version.stderr)
-        self.assertTrue(version.stdout.startswith("vornakel-server "), version.stdout)
-        game = run([lone / "bin/vornakel", "--headless", "--fast", "--seconds", "1", "--resources", resources,
-                    "--data-dir", self.scratch / "lone-data"], cwd=self.elsewhere)
-        self.assertEqual(game.returncode, 0, game.stdout + game.stderr)
+        ran = run([game, "--headless", "--fast", "--seconds", "1", "--resources", self.tree / "share/vornakel",
+                   "--data-dir", self.scratch / "lone-data"], cwd=self.elsewhere)
+        self.assertEqual(ran.returncode, 0, ran.stdout + ran.stderr)
 
 
 class DebianPackage(unittest.TestCase):
