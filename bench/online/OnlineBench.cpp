@@ -31,7 +31,7 @@ struct World {
         dir = mkdtemp(pattern.data());
         platform::Store::openInstance(dir / "store.db");
         platform::Settings& s = platform::Settings::instance();
-        s.load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR), dir / "none.json");
+        s.load(platform::Settings::defaultsFile(), dir / "none.json");
         server::ServerOptions o;
         o.dataDir = dir / "server";
         o.loginKeyPrefix = s.getString("GameEncryptoKey");

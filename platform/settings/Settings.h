@@ -26,6 +26,10 @@ public:
     // The process-wide settings; empty until load() is called on it.
     static Settings& instance();
     static std::filesystem::path defaultsFile(const std::filesystem::path& resourceFolder);  // <folder>/settings.json
+#ifdef VORNAKEL_RESOURCE_DIR
+    // Tests and benchmarks read the sources' defaults; the programs find their resources at run time.
+    static std::filesystem::path defaultsFile() { return defaultsFile(VORNAKEL_RESOURCE_DIR); }
+#endif
 
     // Replaces everything held. The user file may be missing; a present one must be a JSON object.
     // Throws SettingsError naming the file (and the key) on a missing defaults file, malformed JSON,

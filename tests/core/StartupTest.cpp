@@ -19,8 +19,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         platform::Folders::configure(root / "data");
-        platform::Settings::instance().load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR),
-                                            root / "no-user-settings.json");
+        platform::Settings::instance().load(platform::Settings::defaultsFile(), root / "no-user-settings.json");
         GameConst::Release();
         StartupHooks& h = GameLaunch::hooks();
         h.initMasterData = [this] { steps.push_back("master"); };

@@ -19,8 +19,7 @@ class OnlineChannelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = onlinetest::freshFolder();
-        platform::Settings::instance().load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR),
-                                            dir / "no-user-settings.json");
+        platform::Settings::instance().load(platform::Settings::defaultsFile(), dir / "no-user-settings.json");
         ChannelManager::Release();
         DataManager::Release();
         DataManager::Instance().token = "player-token";

@@ -63,7 +63,7 @@ protected:
         dir = freshFolder();
         platform::Store::openInstance(dir / "store.db");
         platform::Settings& settings = platform::Settings::instance();
-        settings.load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR), dir / "no-user-settings.json");
+        settings.load(platform::Settings::defaultsFile(), dir / "no-user-settings.json");
         server::ServerOptions options;
         options.dataDir = dir / "server";
         options.loginKeyPrefix = settings.getString("GameEncryptoKey");

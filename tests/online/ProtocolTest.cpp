@@ -58,8 +58,7 @@ protected:
 };
 
 TEST(OnlineLoginCipher, KnownAnswerAndTheSameTextUnderEveryAccount) {
-    platform::Settings::instance().load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR),
-                                        "/nonexistent/user.json");
+    platform::Settings::instance().load(platform::Settings::defaultsFile(), "/nonexistent/user.json");
     GameConst::Release();
     // Made with tools/crypto_reference.py, an XXTEA written apart from the game's:
     //   encrypt 604217 3b8e1f6a0c5d92e47a1b6c3f8d0e5a29device-one  -> M95SVdO9KupOG+5X

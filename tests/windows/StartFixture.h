@@ -57,7 +57,7 @@ protected:
         platform::Store::openInstance(dir / "store.db");
         engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
         platform::Settings& settings = platform::Settings::instance();
-        settings.load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR), dir / "no-user-settings.json");
+        settings.load(platform::Settings::defaultsFile(), dir / "no-user-settings.json");
         server::ServerOptions options;
         options.dataDir = dir / "server";
         options.loginKeyPrefix = settings.getString("GameEncryptoKey");

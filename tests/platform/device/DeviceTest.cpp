@@ -158,7 +158,7 @@ TEST_F(DeviceTest, MissingOpenerIsAFailureNotASuccess) {
 }
 
 TEST_F(DeviceTest, InstalledVersionComesFromTheSettings) {
-    platform::Settings::instance().load(platform::Settings::defaultsFile(VORNAKEL_RESOURCE_DIR), {}, {"AppVersion=17"});
+    platform::Settings::instance().load(platform::Settings::defaultsFile(), {}, {"AppVersion=17"});
     EXPECT_EQ(platform::installedVersion(), "17");
 }
 
