@@ -1,6 +1,6 @@
 # Run by CPack on the staged tree before the Debian package is made (CPACK_PRE_BUILD_SCRIPTS).
 # Debian keeps the programs of games in /usr/games; ../share/vornakel from there is still /usr/share/vornakel,
-# so the programs find their resources as from bin/. The strip CPack did leaves a .comment section that
+# so the game finds its resources as from bin/. The strip CPack did leaves a .comment section that
 # Debian's own tools remove.
 set(usr ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr)
 if(NOT IS_DIRECTORY ${usr}/bin)
