@@ -244,10 +244,44 @@ Answer GameApi::rankReport(const Fields& fields) {
         if (!normalized) return badFields();
         row.*column.target = std::move(*normalized);
     }
-    std::lock_guard guard(reportLock_);
-    store_.putRankRow(row, decimalSortKey(row.average_damage), now());
-    board_.put(row);
+    PendingReport mine;
+    mine.write.sortKey = decimalSortKey(row.average_damage);
+    mine.write.row = std::move(row);
+    commitReport(mine);
     return json({{"code", 0}});
+}
+
+void GameApi::commitReport(PendingReport& mine) {
+    std::unique_lock guard(reportLock_);
+    pendingReports_.push_back(&mine);
+    while (!mine.done) {
+        if (writingReports_) {
+            reportsWritten_.wait(guard);
+            continue;
+        }
+        writingReports_ = true;
+        std::vector<PendingReport*> batch;
+        batch.swap(pendingReports_);
+        guard.unlock();
+        std::exception_ptr error;
+        try {
+            std::vector<Store::RankWrite> writes;
+            writes.reserve(batch.size());
+            for (PendingReport* p : batch) writes.push_back(std::move(p->write));
+            store_.putRankRows(writes, now());
+            for (const Store::RankWrite& w : writes) board_.put(w.row);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        guard.lock();
+        for (PendingReport* p : batch) {
+            p->done = true;
+            p->error = error;
+        }
+        writingReports_ = false;
+        reportsWritten_.notify_all();
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
 }
 
 Answer GameApi::rankGet(const Fields& fields) {

@@ -14,12 +14,15 @@
 #include "server/Switches.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -87,8 +90,20 @@ private:
     std::string loginKeyPrefix_;
     mutable std::mutex switchesLock_;
     std::shared_ptr<const Switches> switches_;
+    // Reports that arrive together are written in one transaction by whichever of them comes first, and put on
+    // the board in the same order as in the store.
+    struct PendingReport {
+        Store::RankWrite write;
+        bool done = false;
+        std::exception_ptr error;
+    };
+    void commitReport(PendingReport& mine);
+
     std::atomic<std::int64_t> fixedTime_;
-    std::mutex reportLock_;  // keeps the store's row and the board's in the same order of reports
+    std::mutex reportLock_;
+    std::condition_variable reportsWritten_;
+    std::vector<PendingReport*> pendingReports_;
+    bool writingReports_ = false;
     RankingBoard board_;
 };
 

@@ -45,9 +45,9 @@ const char* reasonPhrase(int status) {
     }
 }
 
-std::string formatAnswer(const HttpAnswer& answer, bool keepAlive, int minorVersion) {
+std::string formatHead(const HttpAnswer& answer, bool keepAlive, int minorVersion) {
     std::string out;
-    out.reserve(answer.body.size() + 160);
+    out.reserve(160);
     out += "HTTP/1.1 ";
     out += std::to_string(answer.status);
     out += ' ';
@@ -62,7 +62,6 @@ std::string formatAnswer(const HttpAnswer& answer, bool keepAlive, int minorVers
         out += "\r\nConnection: keep-alive";
     }
     out += "\r\n\r\n";
-    out += answer.body;
     return out;
 }
 

@@ -39,7 +39,7 @@ struct HttpAnswer {
 // The standard reason phrase of a status ("OK", "Payload Too Large"); "Unknown" for one the server never sends.
 const char* reasonPhrase(int status);
 
-// The status line, the headers and the body, ready to send.
-std::string formatAnswer(const HttpAnswer& answer, bool keepAlive, int minorVersion = 1);
+// The status line and the headers, up to the blank line before the body.
+std::string formatHead(const HttpAnswer& answer, bool keepAlive, int minorVersion = 1);
 
 }  // namespace server

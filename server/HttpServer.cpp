@@ -10,6 +10,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +40,6 @@ constexpr std::chrono::milliseconds kStopGrace{1000};
 constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr int kReadsPerEvent = 4;  // then the other connections get their turn
-constexpr std::size_t kKeptOutputCapacity = 64 * 1024;
 
 constexpr std::uint64_t kListenKey = 0;
 constexpr std::uint64_t kWakeKey = 1;
@@ -50,14 +50,49 @@ std::string systemError(const std::string& what) { return what + ": " + std::str
 
 struct Job {
     std::uint64_t connection = 0;
+    int fd = -1;
     HttpRequest request;
+};
+
+// An answer as it goes out: the head and the body sent from one offset across both.
+struct Outgoing {
+    std::string head;
+    std::string body;
+    std::size_t written = 0;
+
+    std::size_t size() const { return head.size() + body.size(); }
+    bool done() const { return written >= size(); }
 };
 
 struct Finished {
     std::uint64_t connection = 0;
-    std::string bytes;
+    Outgoing answer;  // what is left of it to send
     bool close = false;
+    bool broken = false;  // sending failed: the connection is gone
 };
+
+// Sends as much as the socket takes without waiting. False when the connection is broken.
+bool sendSome(int fd, Outgoing& out) {
+    while (!out.done()) {
+        iovec parts[2];
+        int count = 0;
+        if (out.written < out.head.size()) {
+            parts[count++] = {out.head.data() + out.written, out.head.size() - out.written};
+        }
+        std::size_t bodyFrom = out.written > out.head.size() ? out.written - out.head.size() : 0;
+        if (bodyFrom < out.body.size()) parts[count++] = {out.body.data() + bodyFrom, out.body.size() - bodyFrom};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = static_cast<std::size_t>(count);
+        ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        }
+        out.written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -70,12 +105,12 @@ struct HttpServer::Impl {
         std::uint64_t id = 0;
         RequestParser parser;
         std::string pending;  // received, not yet given to the parser (the start of a pipelined request)
-        std::string out;
-        std::size_t written = 0;
+        Outgoing out;
         Phase phase = Phase::Reading;
         Waiting waiting = Waiting::Idle;
         bool closeAfter = false;
         bool continueSent = false;
+        bool peerGone = false;  // the client hung up while its request was being handled
         std::uint32_t events = 0;
         Clock::time_point deadline;
     };
@@ -110,6 +145,8 @@ struct HttpServer::Impl {
     bool draining = false;
     bool listening = false;
     Clock::time_point acceptResumes;
+    // Sockets a worker may still be writing to when the connection thread ends; closed once the workers have.
+    std::vector<int> closeAfterWorkers;
 
     void note(const std::string& line) const {
         if (log) log(line);
@@ -139,8 +176,14 @@ struct HttpServer::Impl {
                 note(std::string("handler failed: ") + e.what());
                 answer = {500, "text/plain; charset=utf-8", "server failure"};
             }
-            Finished done{job.connection, formatAnswer(answer, job.request.keepAlive, job.request.minorVersion),
-                          !job.request.keepAlive};
+            // The worker sends what the socket takes at once, so large answers are copied out in parallel; the
+            // connection thread, which leaves the socket alone meanwhile, sends the rest.
+            Finished done;
+            done.connection = job.connection;
+            done.answer.head = formatHead(answer, job.request.keepAlive, job.request.minorVersion);
+            done.answer.body = std::move(answer.body);
+            done.close = !job.request.keepAlive;
+            done.broken = !sendSome(job.fd, done.answer);
             {
                 std::lock_guard guard(finishedLock);
                 finished.push_back(std::move(done));
@@ -221,6 +264,14 @@ struct HttpServer::Impl {
     }
 
     void onEvent(Connection& c, std::uint32_t events, Clock::time_point now) {
+        if (c.phase == Phase::Handling) {
+            // A worker owns the socket until it hands the answer back: only note that the client is gone.
+            if (events & (EPOLLHUP | EPOLLERR)) {
+                epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+                c.peerGone = true;
+            }
+            return;
+        }
         if (events & EPOLLERR) return closeNow(c.id);
         switch (c.phase) {
             case Phase::Reading:
@@ -235,7 +286,6 @@ struct HttpServer::Impl {
                 }
                 break;
             case Phase::Handling:
-                if (events & EPOLLHUP) closeNow(c.id);  // the answer has nowhere to go
                 break;
         }
     }
@@ -302,7 +352,7 @@ struct HttpServer::Impl {
         setInterest(c, 0);
         {
             std::lock_guard guard(jobsLock);
-            jobs.push_back({c.id, std::move(request)});
+            jobs.push_back({c.id, c.fd, std::move(request)});
         }
         jobsReady.notify_one();
     }
@@ -313,12 +363,11 @@ struct HttpServer::Impl {
         c.pending.clear();
         c.pending.shrink_to_fit();
         c.parser = RequestParser(options.limits);
-        startWrite(c, formatAnswer(answer, false), true, now);
+        startWrite(c, Outgoing{formatHead(answer, false), std::move(answer.body)}, true, now);
     }
 
-    void startWrite(Connection& c, std::string bytes, bool close, Clock::time_point now) {
-        c.out = std::move(bytes);
-        c.written = 0;
+    void startWrite(Connection& c, Outgoing answer, bool close, Clock::time_point now) {
+        c.out = std::move(answer);
         c.closeAfter = close || draining;
         c.phase = Phase::Writing;
         c.deadline = now + options.writeTimeout;
@@ -326,17 +375,9 @@ struct HttpServer::Impl {
     }
 
     void writeSome(Connection& c, Clock::time_point now) {
-        while (c.written < c.out.size()) {
-            ssize_t n = ::send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return setInterest(c, EPOLLOUT);
-                return closeNow(c.id);
-            }
-            c.written += static_cast<std::size_t>(n);
-        }
-        c.out.clear();
-        if (c.out.capacity() > kKeptOutputCapacity) c.out.shrink_to_fit();
+        if (!sendSome(c.fd, c.out)) return closeNow(c.id);
+        if (!c.out.done()) return setInterest(c, EPOLLOUT);
+        c.out = Outgoing{};
         if (draining) return closeNow(c.id);
         if (c.closeAfter) {
             ::shutdown(c.fd, SHUT_WR);
@@ -361,7 +402,11 @@ struct HttpServer::Impl {
         for (Finished& done : batch) {
             auto it = connections.find(done.connection);
             if (it == connections.end() || it->second->phase != Phase::Handling) continue;
-            startWrite(*it->second, std::move(done.bytes), done.close, now);
+            if (done.broken || it->second->peerGone) {
+                closeNow(done.connection);
+                continue;
+            }
+            startWrite(*it->second, std::move(done.answer), done.close, now);
         }
     }
 
@@ -441,7 +486,13 @@ struct HttpServer::Impl {
             resumeAccepting(now);
             if (draining && (connections.empty() || now >= drainEnds)) break;
         }
-        for (auto& [id, c] : connections) ::close(c->fd);
+        for (auto& [id, c] : connections) {
+            if (c->phase == Phase::Handling) {
+                closeAfterWorkers.push_back(c->fd);
+            } else {
+                ::close(c->fd);
+            }
+        }
         connections.clear();
         connectionCount = 0;
     }
@@ -536,6 +587,8 @@ void HttpServer::stop() {
     s.jobsReady.notify_all();
     for (auto& worker : s.workers) worker.join();
     s.workers.clear();
+    for (int fd : s.closeAfterWorkers) ::close(fd);
+    s.closeAfterWorkers.clear();
     for (int* fd : {&s.listenFd, &s.epollFd, &s.wakeFd}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;

@@ -289,9 +289,10 @@ std::int64_t Store::tokenCount(std::int64_t uid) {
     return count;
 }
 
-void Store::putRankRow(const RankRow& row, std::string_view sortKey, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    impl_->writer->statement(kPutRank)
+namespace {
+
+void bindRankRow(Connection& db, const RankRow& row, std::string_view sortKey, std::int64_t now) {
+    db.statement(kPutRank)
         .start()
         .bind(row.uid)
         .bind(row.level)
@@ -308,6 +309,21 @@ void Store::putRankRow(const RankRow& row, std::string_view sortKey, std::int64_
         .bind(sortKey)
         .bind(now)
         .run();
+}
+
+}  // namespace
+
+void Store::putRankRow(const RankRow& row, std::string_view sortKey, std::int64_t now) {
+    std::lock_guard guard(impl_->writeLock);
+    bindRankRow(*impl_->writer, row, sortKey, now);
+}
+
+void Store::putRankRows(const std::vector<RankWrite>& writes, std::int64_t now) {
+    std::lock_guard guard(impl_->writeLock);
+    Connection& db = *impl_->writer;
+    transaction(db, [&] {
+        for (const RankWrite& w : writes) bindRankRow(db, w.row, w.sortKey, now);
+    });
 }
 
 std::vector<RankRow> Store::rankRows() {

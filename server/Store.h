@@ -67,6 +67,12 @@ public:
 
     // The latest report of an account replaces its row; rows are ordered by `sortKey` (highest first).
     void putRankRow(const RankRow& row, std::string_view sortKey, std::int64_t now);
+    struct RankWrite {
+        RankRow row;
+        std::string sortKey;
+    };
+    // Several reports in one transaction, in order.
+    void putRankRows(const std::vector<RankWrite>& writes, std::int64_t now);
     // Every row, highest first.
     std::vector<RankRow> rankRows();
 

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kPrefix = "/gameapi/app2/vornakel/";
 constexpr auto kGameTimeout = 10s;  // the game's transport gives up after this
-constexpr auto kLoadTime = 2s;      // each load run sends requests for this long
+// Each load run sends requests for this long; with many clients longer than the game's time-out, so that a
+// client left waiting shows as a time-out.
+std::chrono::seconds loadTime(int clients) { return clients >= 64 ? 12s : 3s; }
 constexpr int kSeededRows = 1000;
 
 std::filesystem::path freshFolder() {
@@ -149,7 +152,7 @@ void addCounters(benchmark::State& state, const std::string& prefix, Latencies& 
     state.counters[prefix + "timeouts"] = all.timeouts;
 }
 
-// Many clients at once, each on its own keep-alive connection, for kLoadTime: ranking reports, ranking reads
+// Many clients at once, each on its own keep-alive connection, for loadTime(): ranking reports, ranking reads
 // (1,000 rows, the reader's own uid filled in), or both taking turns on every connection. A request that gets
 // no answer within the game's time-out counts as a time-out, and the client connects again.
 void BM_RankingLoad(benchmark::State& state) {
@@ -187,7 +190,7 @@ void BM_RankingLoad(benchmark::State& state) {
         }
         ready.arrive_and_wait();
         auto began = Clock::now();
-        std::this_thread::sleep_for(kLoadTime);
+        std::this_thread::sleep_for(loadTime(clients));
         over = true;
         for (auto& t : threads) t.join();
         double seconds = std::chrono::duration<double>(Clock::now() - began).count();
@@ -201,6 +204,9 @@ void BM_RankingLoad(benchmark::State& state) {
             }
             return all;
         };
+        std::size_t least = SIZE_MAX;
+        for (int c = 0; c < clients; ++c) least = std::min(least, reports[c].ms.size() + reads[c].ms.size());
+        state.counters["least_per_client"] = static_cast<double>(least);  // a client left waiting shows here
         Latencies allReports = merge(reports), allReads = merge(reads);
         if (mix != Mix::Reads) addCounters(state, mix == Mix::Both ? "report_" : "", allReports, seconds);
         if (mix != Mix::Reports) addCounters(state, mix == Mix::Both ? "read_" : "", allReads, seconds);
