@@ -256,7 +256,7 @@ void GameApi::commitReport(PendingReport& mine) {
     pendingReports_.push_back(&mine);
     while (!mine.done) {
         if (writingReports_) {
-            reportsWritten_.wait(guard);
+            mine.wake.wait(guard);
             continue;
         }
         writingReports_ = true;
@@ -277,9 +277,10 @@ void GameApi::commitReport(PendingReport& mine) {
         for (PendingReport* p : batch) {
             p->done = true;
             p->error = error;
+            p->wake.notify_one();
         }
         writingReports_ = false;
-        reportsWritten_.notify_all();
+        if (!pendingReports_.empty()) pendingReports_.front()->wake.notify_one();  // its turn to write
     }
     if (mine.error) std::rethrow_exception(mine.error);
 }

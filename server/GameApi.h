@@ -96,12 +96,12 @@ private:
         Store::RankWrite write;
         bool done = false;
         std::exception_ptr error;
+        std::condition_variable wake;  // when done, or when it is this report's turn to write the waiting ones
     };
     void commitReport(PendingReport& mine);
 
     std::atomic<std::int64_t> fixedTime_;
     std::mutex reportLock_;
-    std::condition_variable reportsWritten_;
     std::vector<PendingReport*> pendingReports_;
     bool writingReports_ = false;
     RankingBoard board_;

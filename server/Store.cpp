@@ -2,8 +2,13 @@
 
 #include "server/Decimal.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 namespace server {
@@ -85,13 +90,13 @@ const char* const kAddAccount =
     "INSERT INTO accounts(account, salt, hash, iterations, created) VALUES(?, ?, ?, ?, ?) "
     "ON CONFLICT(account) DO NOTHING";
 const char* const kAddToken = "INSERT INTO tokens(digest, uid, issued, last_used) VALUES(?, ?, ?, ?)";
-const char* const kDropExpiredTokens = "DELETE FROM tokens WHERE last_used < ?";
+const char* const kDropExpiredTokens = "DELETE FROM tokens WHERE last_used < ? RETURNING digest";
 const char* const kDropSurplusTokens =
     "DELETE FROM tokens WHERE uid = ? AND rowid NOT IN "
-    "(SELECT rowid FROM tokens WHERE uid = ? ORDER BY last_used DESC, rowid DESC LIMIT ?)";
+    "(SELECT rowid FROM tokens WHERE uid = ? ORDER BY last_used DESC, rowid DESC LIMIT ?) RETURNING digest";
 const char* const kFindToken = "SELECT uid, last_used FROM tokens WHERE digest = ?";
-const char* const kTouchToken = "UPDATE tokens SET last_used = ? WHERE digest = ? AND last_used < ?";
-const char* const kDropToken = "DELETE FROM tokens WHERE digest = ? AND last_used < ?";
+const char* const kTouchToken = "UPDATE tokens SET last_used = ? WHERE digest = ?";
+const char* const kDropToken = "DELETE FROM tokens WHERE digest = ?";
 const char* const kCountTokens = "SELECT count(*) FROM tokens WHERE uid = ?";
 const char* const kPutRank =
     "INSERT INTO rank_rows(uid, level, max_damage, average_damage, kill_monster, online_time, "
@@ -119,6 +124,11 @@ const char* const kPutSave =
     "INSERT INTO cloud_saves(uid, content, updated) VALUES(?, ?, ?) "
     "ON CONFLICT(uid) DO UPDATE SET content = excluded.content, updated = excluded.updated";
 const char* const kGetSave = "SELECT content FROM cloud_saves WHERE uid = ?";
+
+constexpr std::chrono::milliseconds kCheckpointDelay{500};
+
+// Tokens kept in memory at most; beyond, the memory is emptied and fills again with the tokens in use.
+constexpr std::size_t kCachedTokensMax = 1 << 16;
 
 AccountRow accountRow(Statement& st) {
     return {st.integer(0), st.text(1), st.text(2), static_cast<int>(st.integer(3))};
@@ -153,8 +163,85 @@ struct Store::Impl {
     std::mutex writeLock;
     std::unique_ptr<Connection> writer;
 
+    // The write-ahead log is copied into the database by a thread of its own, shortly after writes, rather than
+    // by whichever write fills it: the copy waits for the disk, and writes must not wait with it.
+    std::unique_ptr<Connection> checkpointer;
+    std::thread checkpointThread;
+    std::mutex checkpointLock;
+    std::condition_variable checkpointWake;
+    bool logWritten = false;
+    bool closing = false;
+
+    // Holds the write lock for one write, then wakes the checkpoint thread.
+    class Writing {
+    public:
+        explicit Writing(Impl& impl) : impl_(impl), guard_(impl.writeLock) {}
+        ~Writing() { impl_.wroteToLog(); }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+        Connection& db() { return *impl_.writer; }
+
+    private:
+        Impl& impl_;
+        std::lock_guard<std::mutex> guard_;
+    };
+
+    void wroteToLog() {
+        std::lock_guard guard(checkpointLock);
+        if (!logWritten) {
+            logWritten = true;
+            checkpointWake.notify_one();
+        }
+    }
+
+    void checkpointLoop() {
+        std::unique_lock guard(checkpointLock);
+        for (;;) {
+            checkpointWake.wait(guard, [this] { return closing || logWritten; });
+            if (closing) return;
+            // Let the writes of the moment gather first.
+            checkpointWake.wait_for(guard, kCheckpointDelay, [this] { return closing; });
+            logWritten = false;
+            guard.unlock();
+            sqlite3_wal_checkpoint_v2(checkpointer->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            guard.lock();
+        }
+    }
+
+    void stopCheckpoints() {
+        {
+            std::lock_guard guard(checkpointLock);
+            closing = true;
+        }
+        checkpointWake.notify_one();
+        if (checkpointThread.joinable()) checkpointThread.join();
+    }
+
     std::mutex readersLock;
     std::vector<std::unique_ptr<Connection>> idleReaders;
+
+    // Tokens seen lately, so that most requests find their account without reading the database. Only this
+    // process writes the tokens table, and every drop goes through dropCached, under the write lock.
+    struct CachedToken {
+        std::int64_t uid = 0;
+        std::int64_t lastUsed = 0;
+    };
+    std::mutex tokensLock;
+    std::unordered_map<std::string, CachedToken> cachedTokens;
+    std::uint64_t tokenDrops = 0;  // a token read before a drop is not remembered after it
+
+    void remember(const std::string& digest, CachedToken token, std::optional<std::uint64_t> readAtDrops) {
+        std::lock_guard guard(tokensLock);
+        if (readAtDrops && *readAtDrops != tokenDrops) return;
+        if (cachedTokens.size() >= kCachedTokensMax) cachedTokens.clear();
+        cachedTokens[digest] = token;
+    }
+
+    void dropCached(const std::vector<std::string>& digests) {
+        std::lock_guard guard(tokensLock);
+        for (const std::string& digest : digests) cachedTokens.erase(digest);
+        ++tokenDrops;
+    }
 
     // A read-only connection for one read, handed back when the lease ends. There are never more of them than
     // reads at the same time.
@@ -215,12 +302,16 @@ Store::Store(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()
     impl_->file = file;
     impl_->writer = std::make_unique<Connection>(file, Connection::Mode::ReadWrite);
     // WAL lets the read connections read while a write goes on. synchronous NORMAL: a committed write survives a
-    // killed server; a power loss may take back the last commits, never tear the file.
+    // killed server; a power loss may take back the last commits, never tear the file. That is enough for
+    // rankings and tokens, and keeps the disk's sync out of every request (only checkpoints sync).
     impl_->writer->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     impl_->upgrade();
+    impl_->writer->exec("PRAGMA wal_autocheckpoint = 0;");
+    impl_->checkpointer = std::make_unique<Connection>(file, Connection::Mode::ReadWrite);
+    impl_->checkpointThread = std::thread([impl = impl_.get()] { impl->checkpointLoop(); });
 }
 
-Store::~Store() = default;
+Store::~Store() { impl_->stopCheckpoints(); }
 
 std::optional<AccountRow> Store::findAccount(std::string_view account) {
     Impl::Lease db(*impl_);
@@ -233,8 +324,8 @@ std::optional<AccountRow> Store::findAccount(std::string_view account) {
 
 AccountRow Store::addAccount(std::string_view account, std::string_view salt, std::string_view hash,
                              int iterations, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    Connection& db = *impl_->writer;
+    Impl::Writing writing(*impl_);
+    Connection& db = writing.db();
     return transaction(db, [&] {
         db.statement(kAddAccount).start().bind(account).bindBlob(salt).bindBlob(hash).bind(std::int64_t{iterations})
             .bind(now).run();
@@ -247,38 +338,62 @@ AccountRow Store::addAccount(std::string_view account, std::string_view salt, st
 }
 
 void Store::addToken(std::string_view tokenDigest, std::int64_t uid, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    Connection& db = *impl_->writer;
+    Impl::Writing writing(*impl_);
+    Connection& db = writing.db();
+    std::vector<std::string> dropped;
+    auto collect = [&](Statement& st) {
+        while (st.step()) dropped.push_back(st.text(0));
+    };
     transaction(db, [&] {
-        db.statement(kDropExpiredTokens).start().bind(now - kTokenIdleSeconds - kTokenTouchSeconds).run();
+        collect(db.statement(kDropExpiredTokens).start().bind(now - kTokenIdleSeconds - kTokenTouchSeconds));
         db.statement(kAddToken).start().bind(tokenDigest).bind(uid).bind(now).bind(now).run();
-        db.statement(kDropSurplusTokens).start().bind(uid).bind(uid).bind(std::int64_t{kTokensPerAccount}).run();
+        collect(db.statement(kDropSurplusTokens).start().bind(uid).bind(uid).bind(std::int64_t{kTokensPerAccount}));
     });
+    impl_->dropCached(dropped);
 }
 
 std::optional<std::int64_t> Store::uidForToken(std::string_view tokenDigest, std::int64_t now) {
-    std::int64_t uid = 0;
-    std::int64_t lastUsed = 0;
+    const std::string digest(tokenDigest);
+    std::optional<Impl::CachedToken> found;
+    std::uint64_t readAtDrops = 0;
     {
+        std::lock_guard guard(impl_->tokensLock);
+        if (auto it = impl_->cachedTokens.find(digest); it != impl_->cachedTokens.end()) found = it->second;
+        readAtDrops = impl_->tokenDrops;
+    }
+    if (!found) {
         Impl::Lease db(*impl_);
         Statement& st = db->statement(kFindToken).start().bind(tokenDigest);
         if (!st.step()) return std::nullopt;
-        uid = st.integer(0);
-        lastUsed = st.integer(1);
+        found = Impl::CachedToken{st.integer(0), st.integer(1)};
         st.start();
     }
-    std::int64_t idle = now - lastUsed;
-    if (idle < kTokenTouchSeconds) return uid;
-    std::lock_guard guard(impl_->writeLock);
-    Connection& db = *impl_->writer;
-    std::int64_t expiredBefore = now - kTokenIdleSeconds - kTokenTouchSeconds;
-    if (lastUsed < expiredBefore) {
-        db.statement(kDropToken).start().bind(tokenDigest).bind(expiredBefore).run();
+    if (now - found->lastUsed < kTokenTouchSeconds) {
+        impl_->remember(digest, *found, readAtDrops);
+        return found->uid;
+    }
+
+    // Once a minute at most: read the token again under the write lock, then drop it or write down the use.
+    Impl::Writing writing(*impl_);
+    Connection& db = writing.db();
+    Statement& st = db.statement(kFindToken).start().bind(tokenDigest);
+    if (!st.step()) {
+        impl_->dropCached({digest});
         return std::nullopt;
     }
-    // The guard on last_used keeps a token that expired in the meantime from being brought back.
-    db.statement(kTouchToken).start().bind(now).bind(tokenDigest).bind(now).run();
-    return uid;
+    Impl::CachedToken token{st.integer(0), st.integer(1)};
+    st.start();
+    if (token.lastUsed < now - kTokenIdleSeconds - kTokenTouchSeconds) {
+        db.statement(kDropToken).start().bind(tokenDigest).run();
+        impl_->dropCached({digest});
+        return std::nullopt;
+    }
+    if (now - token.lastUsed >= kTokenTouchSeconds) {
+        db.statement(kTouchToken).start().bind(now).bind(tokenDigest).run();
+        token.lastUsed = now;
+    }
+    impl_->remember(digest, token, std::nullopt);
+    return token.uid;
 }
 
 std::int64_t Store::tokenCount(std::int64_t uid) {
@@ -314,13 +429,13 @@ void bindRankRow(Connection& db, const RankRow& row, std::string_view sortKey, s
 }  // namespace
 
 void Store::putRankRow(const RankRow& row, std::string_view sortKey, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    bindRankRow(*impl_->writer, row, sortKey, now);
+    Impl::Writing writing(*impl_);
+    bindRankRow(writing.db(), row, sortKey, now);
 }
 
 void Store::putRankRows(const std::vector<RankWrite>& writes, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    Connection& db = *impl_->writer;
+    Impl::Writing writing(*impl_);
+    Connection& db = writing.db();
     transaction(db, [&] {
         for (const RankWrite& w : writes) bindRankRow(db, w.row, w.sortKey, now);
     });
@@ -350,8 +465,8 @@ std::vector<RankRow> Store::rankRows() {
 }
 
 bool Store::redeem(std::int64_t uid, std::string_view code, std::string_view createTime, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    Connection& db = *impl_->writer;
+    Impl::Writing writing(*impl_);
+    Connection& db = writing.db();
     return transaction(db, [&] {
         db.statement(kRedeem).start().bind(uid).bind(code).bind(createTime).bind(now).run();
         return db.changes() == 1;
@@ -359,8 +474,8 @@ bool Store::redeem(std::int64_t uid, std::string_view code, std::string_view cre
 }
 
 void Store::addAdWatch(std::int64_t uid, int adType) {
-    std::lock_guard guard(impl_->writeLock);
-    impl_->writer->statement(kAddAdWatch).start().bind(uid).bind(std::int64_t{adType}).run();
+    Impl::Writing writing(*impl_);
+    writing.db().statement(kAddAdWatch).start().bind(uid).bind(std::int64_t{adType}).run();
 }
 
 std::int64_t Store::adWatchCount(std::int64_t uid) {
@@ -372,8 +487,8 @@ std::int64_t Store::adWatchCount(std::int64_t uid) {
 }
 
 void Store::putCloudSave(std::int64_t uid, std::string_view content, std::int64_t now) {
-    std::lock_guard guard(impl_->writeLock);
-    impl_->writer->statement(kPutSave).start().bind(uid).bind(content).bind(now).run();
+    Impl::Writing writing(*impl_);
+    writing.db().statement(kPutSave).start().bind(uid).bind(content).bind(now).run();
 }
 
 std::optional<std::string> Store::cloudSave(std::int64_t uid) {

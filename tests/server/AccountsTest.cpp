@@ -58,6 +58,11 @@ TEST_F(ServerTest, AnAccountKeepsItsEightMostRecentlyUsedTokens) {
         srv->setFixedTime(t0 + i * 100);
         tokens.push_back(login("karl"));
     }
+    // Each used once, in the order of their logins, so the server has seen them all.
+    for (int i = 0; i < server::kTokensPerAccount; ++i) {
+        srv->setFixedTime(t0 + 1000 + i * 100);
+        EXPECT_TRUE(accepted(tokens[i])) << i;
+    }
     srv->setFixedTime(t0 + 5000);
     EXPECT_TRUE(accepted(tokens[0]));  // the oldest login, but now the most recently used
     srv->setFixedTime(t0 + 6000);
