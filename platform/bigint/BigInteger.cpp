@@ -66,7 +66,9 @@ private:
     int count_ = 0;
 };
 
-unsigned long magnitude(int64_t v) { return v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v); }
+unsigned long magnitude(int64_t v) {
+    return v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+}
 
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 

@@ -221,9 +221,11 @@ private:
 
     void string(const char* what) {
         const size_t start = at_;
+        const std::string unterminated = std::string("text ends inside a ") + what + " that starts at byte " +
+                                         std::to_string(start);
         ++at_;
         while (true) {
-            if (atEnd()) fail(std::string("text ends inside a ") + what + " that starts at byte " + std::to_string(start));
+            if (atEnd()) fail(unterminated);
             const unsigned char c = peek();
             if (c == '"') {
                 ++at_;
@@ -238,10 +240,7 @@ private:
             } else {
                 const size_t length = utf8Length();
                 if (length == 0) fail("invalid UTF-8 in a " + std::string(what));
-                if (at_ + length > text_.size()) {
-                    failAt(text_.size(),
-                           std::string("text ends inside a ") + what + " that starts at byte " + std::to_string(start));
-                }
+                if (at_ + length > text_.size()) failAt(text_.size(), unterminated);
                 at_ += length;
             }
         }
