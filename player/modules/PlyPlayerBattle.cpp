@@ -61,6 +61,7 @@ void moveToIndex(PlyPlayer& player, int32_t target) {
     }
     player.choose_map_time = 0;
     resetRateWindows(player);
+    if (BattleLink::mapChosen) BattleLink::mapChosen();
     PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
     PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
 }

@@ -1,7 +1,7 @@
 // The numeric duel's draws and settling, and the moves between maps.
 
 #include "Fixture.h"
-#include "battle/BattleDirector.h"
+#include "battle/BattleModule.h"
 
 using platform::ScriptedRandom;
 using Draw = platform::ScriptedRandom::Draw;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/BattleDirector.h"
+#include "battle/BattleModule.h"
 #include "core/CommonUtil.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
