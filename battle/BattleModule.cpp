@@ -36,12 +36,14 @@ BattleModule::BattleModule() {
     BattleLink::mapChosen = [] {
         if (BattleModule& d = BattleModule::Instance(); d.isInitialised()) d.gameOver(false);
     };
+    BattleLink::isRunning = [] { return BattleModule::Instance().isInitialised(); };
 }
 
 BattleModule::~BattleModule() {
     BattleLink::battleTime = nullptr;
     BattleLink::changeMap = nullptr;
     BattleLink::mapChosen = nullptr;
+    BattleLink::isRunning = nullptr;
 }
 
 void BattleModule::Init() {

@@ -338,7 +338,12 @@ bool challengeEquipLevel(PlyPlayer& player) {
         PlayerNotice::tips("条件不满足");
         return false;
     }
-    if (BattleLink::changeMap) BattleLink::changeMap(4, player.equip_level, 1);
+    // The tier is fought in the scene battle; without one it would be reported started and never fought.
+    if (!BattleLink::isRunning || !BattleLink::isRunning() || !BattleLink::changeMap) {
+        PlayerNotice::tips("条件不满足");
+        return false;
+    }
+    BattleLink::changeMap(4, player.equip_level, 1);
     return true;
 }
 

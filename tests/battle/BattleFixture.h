@@ -136,9 +136,10 @@ protected:
         for (int32_t id : {5, 6, 8, 9, 10, 11}) setProperty(player(), id, 0);
         setProperty(player(), 1, attack);
     }
-    // A monster at a point, with the given health and every other stat 0.
+    // A monster standing at a point, with the given health and every other stat 0.
     MonsterObject& monsterAt(engine::Vec3 pos, const BigInteger& health = 1000) {
         MonsterObject* m = director().createMonster(1001, pos);
+        m->moveSpeed = 0;
         for (BigInteger* stat : {&m->attack_point, &m->armor_point, &m->critical_rate, &m->critical_damage,
                                  &m->final_damage, &m->attack_speed, &m->dodge_point, &m->vampire_point, &m->heal_rate})
             *stat = 0;
