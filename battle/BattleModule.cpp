@@ -1,5 +1,7 @@
 #include "battle/BattleModule.h"
 
+#include <cmath>
+
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
 #include "player/DataManager.h"
@@ -117,6 +119,7 @@ void BattleModule::retire(std::vector<std::unique_ptr<T>> objects) {
 
 void BattleModule::gameOver(bool usePass) {
     retire(monsterArray.takeAll());
+    objectMoved();
     retire(bulletArray.takeAll());
     retire(skillArray.takeAll());
     retire(std::exchange(textArray, {}));
@@ -156,6 +159,7 @@ void BattleModule::purgeDictionaries() {
         dictionary.remove(removeIdArray);
     };
     purge(monsterArray);
+    objectMoved();
     purge(bulletArray);
     purge(skillArray);
     removeIdArray.clear();
@@ -175,6 +179,7 @@ void BattleModule::purgeLists() {
 
 void BattleModule::onUpdate(float delta) {
     if (!battlePlayer) return;
+    objectMoved();
     checkMapOver(0);
     purgeDictionaries();
     purgeLists();
@@ -230,14 +235,39 @@ BattleObject* BattleModule::getBattleObject(int64_t key, int type, int team) con
 }
 
 MonsterObject* BattleModule::createMonster(int32_t monsterId, engine::Vec3 bornPos) {
+    objectMoved();
     return monsterArray.add(std::make_unique<MonsterObject>(getMapTransform(), bornPos, monsterId, false));
 }
 
 MonsterObject* BattleModule::createBoss(int32_t monsterId, engine::Vec3 bornPos) {
+    objectMoved();
     return monsterArray.add(std::make_unique<MonsterBoss2001>(getMapTransform(), bornPos, monsterId, true));
 }
 
 // ---- target queries ----
+
+const std::vector<BattleModule::Candidate>& BattleModule::candidates() const {
+    if (!candidatesValid_) {
+        candidates_.clear();
+        for (std::size_t i = 0; i < monsterArray.size(); ++i) {
+            MonsterObject* m = monsterArray.at(i);
+            candidates_.push_back({m, m->position()});
+        }
+        candidatesValid_ = true;
+    }
+    return candidates_;
+}
+
+namespace {
+
+// Whether `at` can lie within `radius` of `pos`: a cheap test on each axis that only ever says no when
+// the exact distance is beyond the radius (the margin covers rounding).
+bool mayBeWithin(engine::Vec3 pos, engine::Vec3 at, float radius) {
+    const float reach = radius * 1.0001f + 1e-4f;
+    return std::fabs(at.x - pos.x) <= reach && std::fabs(at.y - pos.y) <= reach && std::fabs(at.z - pos.z) <= reach;
+}
+
+}  // namespace
 
 BattleObject* BattleModule::theHeroIfTarget() const {
     PlayerObject* hero = battlePlayer.get();
@@ -251,10 +281,9 @@ std::vector<BattleObject*> BattleModule::getEnemyArrayByRadius(engine::Vec3 pos,
             found.push_back(hero);
         return found;
     }
-    for (std::size_t i = 0; i < monsterArray.size(); ++i) {
-        MonsterObject* m = monsterArray.at(i);
-        if (m->canBeTarget() && engine::distance(pos, m->position()) <= radius) found.push_back(m);
-    }
+    for (const Candidate& c : candidates())
+        if (mayBeWithin(pos, c.position, radius) && c.monster->canBeTarget() && engine::distance(pos, c.position) <= radius)
+            found.push_back(c.monster);
     return found;
 }
 
@@ -270,13 +299,12 @@ BattleObject* BattleModule::getRandomEnemy(int team) const {
 BattleObject* BattleModule::pickByDistance(engine::Vec3 pos, float radius, bool farthest) const {
     BattleObject* best = nullptr;
     float bestDistance = 0;  // 0: nothing held yet, so a monster exactly on pos is replaced by any later one
-    for (std::size_t i = 0; i < monsterArray.size(); ++i) {
-        MonsterObject* m = monsterArray.at(i);
-        if (!m->canBeTarget()) continue;
-        const float d = engine::distance(pos, m->position());
+    for (const Candidate& c : candidates()) {
+        if (!mayBeWithin(pos, c.position, radius) || !c.monster->canBeTarget()) continue;
+        const float d = engine::distance(pos, c.position);
         if (d > radius) continue;
         if (bestDistance == 0 || (farthest ? d > bestDistance : d < bestDistance)) {
-            best = m;
+            best = c.monster;
             bestDistance = d;
         }
     }

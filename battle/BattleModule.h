@@ -76,8 +76,18 @@ public:
     BattleObject* getRandomEnemyByRadius(engine::Vec3 pos, int team, float radius) const;
 
     bool isInitialised() const { return initialised_; }
+    // A battle object moved: monster positions cached for the target queries are read again.
+    void objectMoved() { candidatesValid_ = false; }
 
 private:
+    // Every monster with its position, in container order: the target queries scan this instead of
+    // walking each monster's transform for every projectile. Whether one can be a target is asked live.
+    struct Candidate {
+        MonsterObject* monster;
+        engine::Vec3 position;
+    };
+    const std::vector<Candidate>& candidates() const;
+
     BattleObject* theHeroIfTarget() const;
     // Among the monsters within radius that can be a target: the nearest, or the farthest; ties keep the
     // earlier one.
@@ -92,6 +102,8 @@ private:
     // A challenge, tower, equipment tier or form map asked for by changeMap, built by the next initMap.
     bool pendingSideMap_ = false;
     int updating_ = 0;
+    mutable std::vector<Candidate> candidates_;
+    mutable bool candidatesValid_ = false;
     std::vector<std::unique_ptr<BattleObject>> retiredObjects_;
     std::vector<std::unique_ptr<TextObject>> retiredTexts_;
     std::vector<std::unique_ptr<DeathEffect>> retiredEffects_;

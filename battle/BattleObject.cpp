@@ -153,6 +153,7 @@ engine::Vec3 BattleObject::position() const {
 
 void BattleObject::setPosition(engine::Vec3 p) const {
     if (engine::Transform* t = transform()) t->setPosition(p);
+    if (type == creature) BattleModule::Instance().objectMoved();
 }
 
 void BattleObject::applyHealthBar() {
