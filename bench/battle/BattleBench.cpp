@@ -2,6 +2,8 @@
 //   BM_BattleFrame/N: N monsters, 2.5 N hero bullets in flight, N / 2 floating texts (target: 1 ms at N = 200).
 //   BM_LateGameFrame: ten waves out, the boss, six weapons, the flying sword, area skills and 300
 //   projectiles (target: 0.5 ms).
+//   BM_DrawLobbyWithLateGameBattle: the real lobby template drawn with that battle behind it, at the
+//   default window size on a private X server without vsync (target: 5 ms a frame).
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +18,13 @@
 #include "core/CoreComponents.h"
 #include "masterdata/MasterManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/frontend/Frontend.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerNotice.h"
+#include "tests/platform/frontend/XvfbDisplay.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ struct World {
         PlayerNotice::showTips = [](const std::string&) {};
         PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
         PlayerNotice::broadcastObserver = [](const std::string&) {};
+        engine::Debug::addLogListener([](const std::string&, const std::string&, engine::LogType) {});
         eng = std::make_unique<engine::Engine>();
         eng->createObject("Boot");
         eng->createObject("Main Camera")->addComponent<engine::Camera>();
@@ -114,8 +119,8 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
-void BM_LateGameFrame(benchmark::State& state) {
-    World world;
+// Ten waves, the boss, six weapons, the sword, a worn skill and the four area skills.
+void lateGame(World& world) {
     PlyPlayer& p = World::player();
     for (int group = 1; group <= 6; ++group) p.role_skill_array.set(group, 305000 + group);  // the fifth tier of each group
     p.sword_level = 10;
@@ -131,6 +136,12 @@ void BM_LateGameFrame(benchmark::State& state) {
     hero.skillArray.emplace_back(11002, 0.0f);
     hero.skillArray.emplace_back(11003, 0.0f);
     hero.skillArray.emplace_back(11004, 0.0f);
+}
+
+void BM_LateGameFrame(benchmark::State& state) {
+    World world;
+    lateGame(world);
+    BattleModule& d = World::director();
     for (auto _ : state) {
         state.PauseTiming();
         world.topUpBullets(300);
@@ -143,5 +154,49 @@ void BM_LateGameFrame(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(d.textArray.size());
 }
 BENCHMARK(BM_LateGameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawLobbyWithLateGameBattle(benchmark::State& state) {
+    static testing_support::XvfbDisplay display;
+    if (!display.ok()) {
+        state.SkipWithError(("skipped: " + display.reason()).c_str());
+        return;
+    }
+    engine::Frontend frontend;
+    std::string error;
+    if (!frontend.open(540, 960, &error, false)) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    World world;
+    engine::GameObject* root = world.eng->createObject("UIRoot", nullptr, true);
+    root->transform().stretch();
+    engine::GameObject* layer = world.eng->createObject("BackgroudLayer", root, true);
+    layer->transform().stretch();
+    engine::GameObject* lobby = world.eng->instantiate("Prefabs/UI/UILobby", layer);
+    if (!lobby) {
+        state.SkipWithError("no lobby template");
+        return;
+    }
+    World::director().battleView = lobby->addComponent<UIBaseView>();  // its damage panel holds the texts
+    lateGame(world);
+    for (int i = 0; i < 64; ++i) {  // a second of battle: everything out and moving
+        world.topUpBullets(300);
+        World::director().onUpdate(kStep);
+    }
+    world.eng->runFrame(0.0);
+    frontend.draw(*world.eng);  // fills the glyph and texture caches
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.topUpBullets(300);
+        World::director().onUpdate(kStep);
+        world.eng->runFrame(kStep);
+        state.ResumeTiming();
+        frontend.pumpEvents(*world.eng);
+        frontend.draw(*world.eng);
+    }
+    state.counters["sprites"] = static_cast<double>(engine::spriteDrawList(*world.eng).size());
+    state.counters["texts"] = static_cast<double>(World::director().textArray.size());
+}
+BENCHMARK(BM_DrawLobbyWithLateGameBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -364,11 +364,22 @@ struct Frontend::Impl {
         const Vec2 size = sr.worldSize();
         const float w = size.x * std::fabs(s.x) * camera.pixelsPerUnit();
         const float h = size.y * std::fabs(s.y) * camera.pixelsPerUnit();
-        const SDL_FRect dst = toScreen({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
+        const Rect onCanvas{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        // Much of the map lies beyond the view: what cannot reach the canvas costs nothing.
+        if (onCanvas.x > kCanvasWidth || onCanvas.y > kCanvasHeight || onCanvas.x + w < 0.0f || onCanvas.y + h < 0.0f)
+            return;
+        const SDL_FRect dst = toScreen(onCanvas);
         const SpritePtr& sprite = sr.sprite();
         SDL_Texture* texture = sprite && !sprite->placeholder() ? imageTexture(sprite->file).texture : nullptr;
         if (!texture) {
-            drawPanel(dst, times(sprite ? placeholderColor(sprite->path) : Color::white(), sr.color()));
+            // A picture still to come is one stretched panel (hundreds of these move every frame); a
+            // sprite-less renderer (a health bar) is its plain colour.
+            if (!sprite || !panel) {
+                fill(dst, sr.color());
+                return;
+            }
+            tint(panel, times(placeholderColor(sprite->path), sr.color()));
+            SDL_RenderCopyF(renderer, panel, nullptr, &dst);
             return;
         }
         tint(texture, sr.color());
