@@ -187,6 +187,18 @@ TEST_F(RunTest, TheHostedSceneBattleFightsBehindTheLobbyAndPaysOnTopOfTheDuel)
               << hosted.getString("coin") << " hosted\n";
 }
 
+TEST_F(RunTest, ABattleTemplateThatDoesNotLoadStopsStartUp)
+{
+    const std::filesystem::path resources = dir_ / "resources";
+    std::filesystem::copy(VORNAKEL_SOURCE_DIR "/resources", resources, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources / "Prefabs/Game/TextMO.json");
+    RunResult result = run("--fast --seconds 5 --resources " + resources.string());
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("the battle template \"Prefabs/Game/TextMO\" does not load"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("LobbyScene onComplete"), std::string::npos);
+}
+
 TEST_F(RunTest, MainRoadScriptStartsTheGameAndMovesTheMap)
 {
     RunResult result = run("--fast --seed 3 --script " VORNAKEL_SOURCE_DIR "/tests/app/scripts/main_road.script");

@@ -1,5 +1,7 @@
 #include "BattleFixture.h"
 
+#include "player/modules/PlyPlayerRules.h"
+
 namespace {
 
 using Draw = TraceRandom::Draw;
@@ -198,6 +200,22 @@ TEST_F(DirectorTest, GameOverWhileEveryoneStillPointsAtEveryoneLeavesNothingDang
     EXPECT_TRUE(d.textArray.empty());
     step(200);  // the hero's old target and the new map's objects: all resolved through handles
     EXPECT_TRUE(d.battlePlayer->isInit);
+}
+
+TEST_F(DirectorTest, AMapChosenInTheLobbyRestartsTheSceneMapOnIt) {
+    player().choose_map_id = 1;
+    player().choose_map_level = 3;
+    player().pass_max_map_id = 1;
+    player().pass_max_map_level = 50;
+    start();
+    step(64 * 2);
+    ASSERT_FALSE(director().monsterArray.empty());
+    ASSERT_TRUE(addMap(player(), 1));
+    EXPECT_TRUE(director().monsterArray.empty());
+    EXPECT_EQ(director().map->mapInfo.param2, 4);
+    EXPECT_EQ(director().map->now_wave, 0);
+    ASSERT_TRUE(reduceMap(player(), 2));
+    EXPECT_EQ(director().map->mapInfo.param2, 2);
 }
 
 }  // namespace

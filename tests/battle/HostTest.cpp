@@ -1,6 +1,9 @@
 #include "BattleFixture.h"
 
 #include "battle/BattleHost.h"
+#include "battle/SwordObject.h"
+#include "battle/WeaponObject.h"
+#include "core/GameEvent.h"
 
 namespace {
 
@@ -45,6 +48,43 @@ TEST_F(HostTest, TheSameBattleAtThirtySixtyAndOneHundredFortyFourFramesGivesTheS
     ASSERT_GT(at60.size(), 200u);
     EXPECT_EQ(run(30, steps), at60);
     EXPECT_EQ(run(144, steps), at60);
+}
+
+TEST_F(HostTest, TheHostFillsWeaponsSwordAndSkillsFromThePlayerAndResyncsAfterASave) {
+    PlyPlayer& p = player();
+    p.role_skill_array.set(1, 301001);
+    p.role_skill_array.set(2, 0);
+    p.role_skill_array.set(4, 301004);
+    p.sword_level = 0;
+    p.skill_wear_array.set(1, IdValuePair{1, 301001});
+    start();
+    BattleHost& host = BattleHost::Instance();
+    host.advance(kStep);
+    PlayerObject& h = hero();
+    EXPECT_NE(dynamic_cast<WeaponSword*>(h.weaponObj1.get()), nullptr);
+    EXPECT_EQ(h.weaponObj2, nullptr);  // no skill in that group
+    EXPECT_NE(dynamic_cast<WeaponMagic*>(h.weaponObj4.get()), nullptr);
+    ASSERT_TRUE(h.swordObj);
+    EXPECT_TRUE(h.swordObj->isHide);
+    ASSERT_EQ(h.skillArray.size(), 1u);
+    EXPECT_EQ(h.skillArray[0].skill_id, 301001);
+
+    h.skillArray[0].use_timer = 0.5f;
+    WeaponObject* sword = h.weaponObj1.get();
+    p.sword_level = 1;
+    p.role_skill_array.set(2, 301002);
+    p.role_skill_array.set(1, 302001);
+    p.skill_wear_array.set(2, IdValuePair{2, 302002});
+    eng->events().broadcast(GameEvent::OnSavePlayerData);
+    host.advance(kStep);
+    EXPECT_EQ(h.weaponObj1.get(), sword);  // kept, re-read
+    EXPECT_EQ(sword->skillId, 302001);
+    EXPECT_NE(dynamic_cast<WeaponArmor*>(h.weaponObj2.get()), nullptr);
+    EXPECT_FALSE(h.swordObj->isHide);
+    ASSERT_EQ(h.skillArray.size(), 2u);
+    EXPECT_EQ(h.skillArray[0].skill_id, 301001);
+    EXPECT_EQ(h.skillArray[0].use_timer, 0.5f);  // a skill that stays keeps its timer (no target: it waits)
+    EXPECT_EQ(h.skillArray[1].skill_id, 302002);
 }
 
 }  // namespace

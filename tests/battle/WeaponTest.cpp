@@ -163,14 +163,17 @@ TEST_F(WeaponTest, TheFlyingSwordHuntsUpToItsCountAndFliesBack) {
     sword.show();
     BigInteger struck;
     int hunts = 0;
+    bool returned = false;
     for (int i = 0; i < 64 * 2; ++i) {
         const int before = sword.swordState;
         sword.onUpdate(kStep);
         if (before == 0 && sword.swordState == 1) ++hunts;
         if (before == 1 && sword.swordState == 2 && struck.isZero()) struck = lost(m);  // the first hunt
+        if (before == 2 && sword.swordState == 0) returned = sword.position() == sword.leftBornPos;
     }
-    EXPECT_GE(hunts, 1);
+    EXPECT_GE(hunts, 2);
     EXPECT_EQ(struck, BigInteger(300));  // three strikes of 100 at rate 1
+    EXPECT_TRUE(returned);               // back on its rest point, pointing down
     sword.Clear();
 }
 
