@@ -659,10 +659,15 @@ struct TapeReader {
     __attribute__((always_inline)) size_t value(JsonValue& out, size_t i, int depth) {
         if (depth > kMaxDepth) throw NestedTooDeep{};
         const uint64_t word = tape[i];
-        switch (kindOf(word)) {
+        const char kind = kindOf(word);
+        // Most values of the tables are integers: tested first, outside the jump table.
+        if (kind == 'l') {
+            JsonTreeBuilder::integer(out, static_cast<int64_t>(tape[i + 1]));
+            return i + 2;
+        }
+        switch (kind) {
         case '{': return object(out, i, depth);
         case '[': return array(out, i, depth);
-        case 'l': JsonTreeBuilder::integer(out, static_cast<int64_t>(tape[i + 1])); return i + 2;
         case 'u': JsonTreeBuilder::integer(out, 0); return i + 2;  // beyond 64 signed bits
         case 'd': {
             double x;
