@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include <gmp.h>
@@ -101,5 +102,30 @@ void BM_Income(benchmark::State& state, std::string (*income)()) {
 }
 BENCHMARK_CAPTURE(BM_Income, BigInteger, incomeWithBigInteger)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Income, RawGmp, incomeWithGmp)->Unit(benchmark::kMillisecond);
+
+// Both loops in turn within each iteration, so that the load of a shared machine weighs on them alike:
+// `ratio` is BigInteger's time over raw GMP's, the steps in nanoseconds.
+void BM_IncomeAgainstRawGmp(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{};
+    Clock::duration gmp{};
+    bool same = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const std::string a = incomeWithBigInteger();
+        const auto t1 = Clock::now();
+        const std::string b = incomeWithGmp();
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        gmp += t2 - t1;
+        same = same && a == b && a == kIncomeResult;
+    }
+    if (!same) state.SkipWithError("the two loops disagree");
+    const double steps = static_cast<double>(state.iterations()) * kIncomeSteps;
+    state.counters["bigint_step_ns"] = std::chrono::duration<double, std::nano>(ours).count() / steps;
+    state.counters["gmp_step_ns"] = std::chrono::duration<double, std::nano>(gmp).count() / steps;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(gmp).count();
+}
+BENCHMARK(BM_IncomeAgainstRawGmp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

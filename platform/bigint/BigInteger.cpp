@@ -62,8 +62,8 @@ private:
         return ended;
     }
 
+    int count_ = 0;  // first, on the cache line of the spares taken most
     __mpz_struct* kept_[kKept];
-    int count_ = 0;
 };
 
 unsigned long magnitude(int64_t v) {
@@ -105,31 +105,31 @@ F nearest(mpz_srcptr v, int bits) {
 // ---- Storage ----
 
 __attribute__((always_inline)) inline mpz_ptr BigInteger::makeBig() {
-    if (big_) return z_;
+    if (big_) return v_.z;
     Spares* spares = Spares::forThisThread();
     __mpz_struct* z = spares ? spares->take() : nullptr;
     if (!z) {
         z = new __mpz_struct;
         mpz_init(z);
     }
-    z_ = z;
+    v_.z = z;
     big_ = true;
     return z;
 }
 
 void BigInteger::releaseBig() noexcept {
     Spares* spares = Spares::ifAny();
-    if (!(spares && spares->keep(z_))) destroy(z_);
+    if (!(spares && spares->keep(v_.z))) destroy(v_.z);
     big_ = false;
 }
 
-void BigInteger::copyBig(const BigInteger& o) { mpz_set(makeBig(), o.z_); }
+void BigInteger::copyBig(const BigInteger& o) { mpz_set(makeBig(), o.v_.z); }
 
 BigInteger& BigInteger::settleOneLimb() noexcept {
-    const int size = z_->_mp_size;
+    const int size = v_.z->_mp_size;
     int64_t v = 0;
     if (size != 0) {
-        const mp_limb_t limb = z_->_mp_d[0];
+        const mp_limb_t limb = v_.z->_mp_d[0];
         if (size > 0) {
             if (limb > static_cast<mp_limb_t>(INT64_MAX)) return *this;
             v = static_cast<int64_t>(limb);
@@ -139,19 +139,19 @@ BigInteger& BigInteger::settleOneLimb() noexcept {
         }
     }
     releaseBig();
-    small_ = v;
+    v_.small = v;
     return *this;
 }
 
 mpz_srcptr BigInteger::operand(__mpz_struct& scratch, mp_limb_t& limb) const {
-    if (big_) return z_;
-    limb = magnitude(small_);
-    return mpz_roinit_n(&scratch, &limb, small_ < 0 ? -1 : small_ > 0 ? 1 : 0);
+    if (big_) return v_.z;
+    limb = magnitude(v_.small);
+    return mpz_roinit_n(&scratch, &limb, v_.small < 0 ? -1 : v_.small > 0 ? 1 : 0);
 }
 
-BigInteger::BigInteger(unsigned long v) : small_(0) {
+BigInteger::BigInteger(unsigned long v) : v_{0} {
     if (v <= static_cast<unsigned long>(INT64_MAX)) {
-        small_ = static_cast<int64_t>(v);
+        v_.small = static_cast<int64_t>(v);
     } else {
         mpz_set_ui(makeBig(), v);
     }
@@ -175,12 +175,12 @@ BigInteger& BigInteger::addBig(BigInteger& out, const BigInteger& a, const BigIn
     if (a.big_ != b.big_ && (a.big_ || !subtract)) {
         // A big amount and a machine word: the word goes in as a word.
         const BigInteger& big = a.big_ ? a : b;
-        const int64_t word = a.big_ ? b.small_ : a.small_;
+        const int64_t word = a.big_ ? b.v_.small : a.v_.small;
         mpz_ptr r = out.makeBig();
         if (subtract ? word > 0 : word < 0) {
-            mpz_sub_ui(r, big.z_, magnitude(word));
+            mpz_sub_ui(r, big.v_.z, magnitude(word));
         } else {
-            mpz_add_ui(r, big.z_, magnitude(word));
+            mpz_add_ui(r, big.v_.z, magnitude(word));
         }
         return out.settle();
     }
@@ -190,8 +190,8 @@ BigInteger& BigInteger::addBig(BigInteger& out, const BigInteger& a, const BigIn
 BigInteger& BigInteger::multiplyBig(BigInteger& out, const BigInteger& a, const BigInteger& b) {
     if (a.big_ != b.big_) {
         const BigInteger& big = a.big_ ? a : b;
-        const int64_t word = a.big_ ? b.small_ : a.small_;
-        mpz_mul_si(out.makeBig(), big.z_, word);
+        const int64_t word = a.big_ ? b.v_.small : a.v_.small;
+        mpz_mul_si(out.makeBig(), big.v_.z, word);
         return out.settle();
     }
     return applyGmp(out, a, b, mpz_mul);
@@ -200,12 +200,12 @@ BigInteger& BigInteger::multiplyBig(BigInteger& out, const BigInteger& a, const 
 BigInteger& BigInteger::divideBig(BigInteger& out, const BigInteger& a, const BigInteger& b, bool remainder) {
     if (b.isZero()) throw std::domain_error("big integer division by zero");
     if (a.big_ && !b.big_) {
-        const int64_t word = b.small_;
+        const int64_t word = b.v_.small;
         mpz_ptr r = out.makeBig();
         if (remainder) {
-            mpz_tdiv_r_ui(r, a.z_, magnitude(word));
+            mpz_tdiv_r_ui(r, a.v_.z, magnitude(word));
         } else {
-            mpz_tdiv_q_ui(r, a.z_, magnitude(word));
+            mpz_tdiv_q_ui(r, a.v_.z, magnitude(word));
             if (word < 0) mpz_neg(r, r);
         }
         return out.settle();
@@ -216,11 +216,11 @@ BigInteger& BigInteger::divideBig(BigInteger& out, const BigInteger& a, const Bi
 std::strong_ordering BigInteger::compareBig(const BigInteger& a, const BigInteger& b) {
     int c;
     if (a.big_ && b.big_) {
-        c = mpz_cmp(a.z_, b.z_);
+        c = mpz_cmp(a.v_.z, b.v_.z);
     } else if (a.big_) {
-        c = mpz_sgn(a.z_);  // beyond 64 bits, so beyond any word in the same direction
+        c = mpz_sgn(a.v_.z);  // beyond 64 bits, so beyond any word in the same direction
     } else {
-        c = -mpz_sgn(b.z_);
+        c = -mpz_sgn(b.v_.z);
     }
     if (c < 0) return std::strong_ordering::less;
     if (c > 0) return std::strong_ordering::greater;
@@ -229,12 +229,12 @@ std::strong_ordering BigInteger::compareBig(const BigInteger& a, const BigIntege
 
 BigInteger BigInteger::operator-() const {
     BigInteger out;
-    if (!big_ && small_ != INT64_MIN) {
-        out.small_ = -small_;
+    if (!big_ && v_.small != INT64_MIN) {
+        out.v_.small = -v_.small;
     } else if (!big_) {
-        mpz_set_ui(out.makeBig(), magnitude(small_));
+        mpz_set_ui(out.makeBig(), magnitude(v_.small));
     } else {
-        mpz_neg(out.makeBig(), z_);
+        mpz_neg(out.makeBig(), v_.z);
         out.settle();
     }
     return out;
@@ -261,7 +261,7 @@ BigInteger BigInteger::fromDouble(double v) {
     BigInteger out;
     // -2^63 <= v < 2^63 fits in place; mpz_set_d traps on inf and NaN, which give 0.
     if (v >= -9223372036854775808.0 && v < 9223372036854775808.0) {
-        out.small_ = static_cast<int64_t>(v);
+        out.v_.small = static_cast<int64_t>(v);
     } else if (std::isfinite(v)) {
         mpz_set_d(out.makeBig(), v);
     }
@@ -287,7 +287,7 @@ std::optional<BigInteger> BigInteger::tryParse(std::string_view text) {
     if (body.size() <= 18) {  // below 10^18, inside 64 bits whatever the sign
         int64_t v = 0;
         for (char c : body) v = v * 10 + (c - '0');
-        out.small_ = negative ? -v : v;
+        out.v_.small = negative ? -v : v;
         return out;
     }
     // Only plain digits reach GMP, which would otherwise accept inner blanks.
@@ -308,24 +308,24 @@ BigInteger BigInteger::parse(std::string_view text) {
 std::string BigInteger::toString() const {
     if (!big_) {
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, small_).ptr;
+        const auto end = std::to_chars(digits, digits + sizeof digits, v_.small).ptr;
         return std::string(digits, end);
     }
-    std::string out(mpz_sizeinbase(z_, 10) + 2, '\0');  // the size may be one too large
-    mpz_get_str(out.data(), 10, z_);
+    std::string out(mpz_sizeinbase(v_.z, 10) + 2, '\0');  // the size may be one too large
+    mpz_get_str(out.data(), 10, v_.z);
     out.resize(std::strlen(out.c_str()));
     return out;
 }
 
 int32_t BigInteger::toInt() const {
     if (!fitsInt()) throw std::overflow_error("big integer out of the 32-bit range: " + toString());
-    return static_cast<int32_t>(small_);
+    return static_cast<int32_t>(v_.small);
 }
 
 int64_t BigInteger::toLong() const {
     if (!fitsLong()) throw std::overflow_error("big integer out of the 64-bit range: " + toString());
-    return small_;
+    return v_.small;
 }
 
-double BigInteger::toDouble() const { return big_ ? nearest<double>(z_, 53) : static_cast<double>(small_); }
-float BigInteger::toFloat() const { return big_ ? nearest<float>(z_, 24) : static_cast<float>(small_); }
+double BigInteger::toDouble() const { return big_ ? nearest<double>(v_.z, 53) : static_cast<double>(v_.small); }
+float BigInteger::toFloat() const { return big_ ? nearest<float>(v_.z, 24) : static_cast<float>(v_.small); }

@@ -20,25 +20,25 @@
 
 class BigInteger {
 public:
-    BigInteger() noexcept : small_(0) {}
-    BigInteger(int v) noexcept : small_(v) {}
-    BigInteger(long v) noexcept : small_(v) {}
-    BigInteger(long long v) noexcept : small_(v) {}
-    BigInteger(unsigned v) noexcept : small_(v) {}
+    BigInteger() noexcept : v_{0} {}
+    BigInteger(int v) noexcept : v_{v} {}
+    BigInteger(long v) noexcept : v_{v} {}
+    BigInteger(long long v) noexcept : v_{v} {}
+    BigInteger(unsigned v) noexcept : v_{v} {}
     BigInteger(unsigned long v);
     BigInteger(unsigned long long v);
 
-    BigInteger(const BigInteger& o) : small_(0) {
+    BigInteger(const BigInteger& o) : v_{0} {
         if (o.big_) {
             copyBig(o);
         } else {
-            small_ = o.small_;
+            v_.small = o.v_.small;
         }
     }
-    BigInteger(BigInteger&& o) noexcept : small_(0) { take(o); }
+    BigInteger(BigInteger&& o) noexcept : v_{0} { take(o); }
     BigInteger& operator=(const BigInteger& o) {
         if (!o.big_) {
-            setSmall(o.small_);
+            setSmall(o.v_.small);
         } else if (this != &o) {
             copyBig(o);
         }
@@ -63,9 +63,9 @@ public:
 
     std::string toString() const;
 
-    int sign() const { return big_ ? mpz_sgn(z_) : (small_ > 0) - (small_ < 0); }
-    bool isZero() const { return !big_ && small_ == 0; }
-    bool fitsInt() const { return !big_ && small_ >= INT32_MIN && small_ <= INT32_MAX; }
+    int sign() const { return big_ ? mpz_sgn(v_.z) : (v_.small > 0) - (v_.small < 0); }
+    bool isZero() const { return !big_ && v_.small == 0; }
+    bool fitsInt() const { return !big_ && v_.small >= INT32_MIN && v_.small <= INT32_MAX; }
     bool fitsLong() const { return !big_; }
     int32_t toInt() const;   // throws std::overflow_error when out of range
     int64_t toLong() const;  // throws std::overflow_error when out of range
@@ -99,11 +99,11 @@ public:
 
     friend bool operator==(const BigInteger& a, const BigInteger& b) {
         // A value is held in place exactly when it fits in 64 bits, so the two forms never meet.
-        if (!a.big_ && !b.big_) return a.small_ == b.small_;
-        return a.big_ && b.big_ && mpz_cmp(a.z_, b.z_) == 0;
+        if (!a.big_ && !b.big_) return a.v_.small == b.v_.small;
+        return a.big_ && b.big_ && mpz_cmp(a.v_.z, b.v_.z) == 0;
     }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-        if (!a.big_ && !b.big_) return a.small_ <=> b.small_;
+        if (!a.big_ && !b.big_) return a.v_.small <=> b.v_.small;
         return compareBig(a, b);
     }
 
@@ -114,29 +114,50 @@ public:
 
 private:
     // out = a op b; `out` may be `a` or `b`. The in-place cases are inline, the rest below.
+    // A big amount changed in place by a positive word goes straight to GMP.
+    static bool inPlaceByWord(const BigInteger& out, const BigInteger& a, const BigInteger& b) {
+        return &out == &a && a.big_ && !b.big_ && b.v_.small > 0;
+    }
     static BigInteger& add(BigInteger& out, const BigInteger& a, const BigInteger& b) {
         int64_t r;
-        if (!a.big_ && !b.big_ && !__builtin_add_overflow(a.small_, b.small_, &r)) return out.setSmall(r);
+        if (!a.big_ && !b.big_ && !__builtin_add_overflow(a.v_.small, b.v_.small, &r)) return out.setSmall(r);
+        if (inPlaceByWord(out, a, b)) {
+            mpz_add_ui(out.v_.z, out.v_.z, static_cast<unsigned long>(b.v_.small));
+            return out.settle();
+        }
         return addBig(out, a, b, false);
     }
     static BigInteger& subtract(BigInteger& out, const BigInteger& a, const BigInteger& b) {
         int64_t r;
-        if (!a.big_ && !b.big_ && !__builtin_sub_overflow(a.small_, b.small_, &r)) return out.setSmall(r);
+        if (!a.big_ && !b.big_ && !__builtin_sub_overflow(a.v_.small, b.v_.small, &r)) return out.setSmall(r);
+        if (inPlaceByWord(out, a, b)) {
+            mpz_sub_ui(out.v_.z, out.v_.z, static_cast<unsigned long>(b.v_.small));
+            return out.settle();
+        }
         return addBig(out, a, b, true);
     }
     static BigInteger& multiply(BigInteger& out, const BigInteger& a, const BigInteger& b) {
         int64_t r;
-        if (!a.big_ && !b.big_ && !__builtin_mul_overflow(a.small_, b.small_, &r)) return out.setSmall(r);
+        if (!a.big_ && !b.big_ && !__builtin_mul_overflow(a.v_.small, b.v_.small, &r)) return out.setSmall(r);
+        if (inPlaceByWord(out, a, b)) {
+            mpz_mul_ui(out.v_.z, out.v_.z, static_cast<unsigned long>(b.v_.small));
+            return out.settle();
+        }
         return multiplyBig(out, a, b);
     }
     static BigInteger& divide(BigInteger& out, const BigInteger& a, const BigInteger& b) {
         // INT64_MIN / -1 is the one quotient of two small values that is not small.
-        if (!a.big_ && !b.big_ && b.small_ != 0 && (b.small_ != -1 || a.small_ != INT64_MIN))
-            return out.setSmall(a.small_ / b.small_);
+        if (!a.big_ && !b.big_ && b.v_.small != 0 && (b.v_.small != -1 || a.v_.small != INT64_MIN))
+            return out.setSmall(a.v_.small / b.v_.small);
+        if (inPlaceByWord(out, a, b)) {
+            mpz_tdiv_q_ui(out.v_.z, out.v_.z, static_cast<unsigned long>(b.v_.small));
+            return out.settle();
+        }
         return divideBig(out, a, b, false);
     }
     static BigInteger& remainder(BigInteger& out, const BigInteger& a, const BigInteger& b) {
-        if (!a.big_ && !b.big_ && b.small_ != 0) return out.setSmall(b.small_ == -1 ? 0 : a.small_ % b.small_);
+        if (!a.big_ && !b.big_ && b.v_.small != 0)
+            return out.setSmall(b.v_.small == -1 ? 0 : a.v_.small % b.v_.small);
         return divideBig(out, a, b, true);
     }
     static BigInteger& addBig(BigInteger& out, const BigInteger& a, const BigInteger& b, bool subtract);
@@ -148,18 +169,15 @@ private:
 
     BigInteger& setSmall(int64_t v) noexcept {
         if (big_) releaseBig();
-        small_ = v;
+        v_.small = v;
         return *this;
     }
+    // Whichever form `o` has, without a branch: a union is copied whole.
     void take(BigInteger& o) noexcept {
+        v_ = o.v_;
         big_ = o.big_;
-        if (big_) {
-            z_ = o.z_;
-            o.big_ = false;
-        } else {
-            small_ = o.small_;
-        }
-        o.small_ = 0;
+        o.v_.small = 0;
+        o.big_ = false;
     }
     void copyBig(const BigInteger& o);
     // Turns this value into a GMP integer of unspecified value, ready to be written.
@@ -169,16 +187,17 @@ private:
     mpz_srcptr operand(__mpz_struct& scratch, mp_limb_t& limb) const;
     // After a GMP result: back in place when it fits in 64 bits, which needs at most one limb.
     BigInteger& settle() noexcept {
-        const int limbs = z_->_mp_size;
+        const int limbs = v_.z->_mp_size;
         return limbs > 1 || limbs < -1 ? *this : settleOneLimb();
     }
     BigInteger& settleOneLimb() noexcept;
 
     // A GMP integer lives apart, so that moving a value copies a pointer and never reads fields that
     // GMP has just written.
-    union {
-        int64_t small_;
-        __mpz_struct* z_;
+    union Value {
+        int64_t small;
+        __mpz_struct* z;
     };
+    Value v_;
     bool big_ = false;
 };
