@@ -6,6 +6,7 @@
 #include "core/CommonUtil.h"
 #include "core/TimeUtils.h"
 #include "platform/clock/Clock.h"
+#include "platform/crypto/Aes.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
@@ -179,6 +180,9 @@ bool DataManager::requestSave() {
     auto snapshot = std::make_shared<const PlyPlayer>(player);
     SaveManager::Instance().SaveDataLater(
         saveKey(), [snapshot, saveTime = CommonUtil::GetCurrentTime(), key = cipherKey()] {
+            struct Release {
+                ~Release() { ::platform::releaseCipherThreadState(); }  // the writer thread outlives the library
+            } release;
             return saveText(*snapshot, saveTime, key);
         });
     return true;

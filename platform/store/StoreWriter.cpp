@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include <unistd.h>
+
 namespace platform {
 
 Store::Writer::Writer(Commit commit) : commit_(std::move(commit)) {}
@@ -14,7 +16,19 @@ Store::Writer::~Writer() {
     }
     work_.notify_all();
     // The thread leaves only once the queue is empty, so nothing handed over is dropped.
-    if (thread_.joinable()) thread_.join();
+    if (thread_ && threadOwner_ == getpid()) thread_->join();
+    if (thread_ && threadOwner_ != getpid()) (void)thread_.release();  // it runs in the parent only
+}
+
+// Called with mutex_ held. A forked child inherits the queue but not the thread: what was under way is the
+// parent's to finish, and the child starts a thread of its own when it writes.
+void Store::Writer::leaveTheParentsWrites() {
+    if (!thread_ || threadOwner_ == getpid()) return;
+    (void)thread_.release();
+    queue_.clear();
+    discarded_.clear();
+    busy_ = false;
+    busyKey_.clear();
 }
 
 // Called with mutex_ held. Returns a replaced build that the writer will not drop, for the caller to drop
@@ -30,7 +44,11 @@ Store::Writer::Build Store::Writer::enqueue(Job job) {
     } else {
         queue_.push_back(std::move(job));
     }
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    leaveTheParentsWrites();
+    if (!thread_) {
+        thread_ = std::make_unique<std::thread>([this] { run(); });
+        threadOwner_ = getpid();
+    }
     work_.notify_one();
     return replaced;
 }
@@ -55,6 +73,7 @@ void Store::Writer::writeLater(std::string key, Build build) {
 
 void Store::Writer::waitForAll() {
     std::unique_lock lock(mutex_);
+    leaveTheParentsWrites();
     finished_.wait(lock, [&] { return queue_.empty() && !busy_; });
 }
 
@@ -67,6 +86,7 @@ bool Store::Writer::hasWriteOf(std::string_view key) const {
 
 void Store::Writer::waitForKey(std::string_view key) {
     std::unique_lock lock(mutex_);
+    leaveTheParentsWrites();
     finished_.wait(lock, [&] { return !hasWriteOf(key); });
 }
 

@@ -7,11 +7,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "platform/store/Store.h"
 
@@ -46,6 +49,7 @@ private:
 
     Build enqueue(Job job);
     bool hasWriteOf(std::string_view key) const;
+    void leaveTheParentsWrites();
     void run();
 
     Commit commit_;
@@ -61,7 +65,8 @@ private:
     static constexpr size_t kMaxDiscarded = 8;
     std::vector<Build> discarded_;  // replaced builds, dropped by the writer thread
     bool stopping_ = false;
-    std::thread thread_;
+    std::unique_ptr<std::thread> thread_;
+    pid_t threadOwner_ = 0;  // the process the thread runs in: a forked child has none
 };
 
 }  // namespace platform
