@@ -1,5 +1,6 @@
-// Every window and cell template under resources/Prefabs: it loads, it holds every path its view or cell
-// looks up, and every press it binds names a handler its window or cell has.
+// Every window and cell template under resources/Prefabs: it loads, it holds every widget its view's or
+// cell's declared table names (of the right kind), and every press it binds names a handler its window or
+// cell has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "TemplatePathTable.h"
+#include "WindowWorld.h"
 #include "core/CoreComponents.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIManager.h"
 #include "masterdata/UIConfig.h"
 #include "platform/engine/Engine.h"
@@ -75,11 +78,7 @@ protected:
             if (t != engine::LogType::Log) errors.push_back(m);
         });
         eng = std::make_unique<engine::Engine>();
-        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
-        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
-                                  "TipLayer", "TopLayer"})
-            eng->createObject(layer, root, true);
-        UIManager::Instance().Startup();
+        windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {
@@ -97,6 +96,19 @@ protected:
     const TemplatePaths* tableRow(const std::string& templatePath) const {
         for (const TemplatePaths& row : templatePathTable())
             if (row.templatePath == templatePath) return &row;
+        return nullptr;
+    }
+
+    // The template a declared table belongs to.
+    std::string templateOf(const DeclaredWidgetTable& table) const {
+        if (table.kind == DeclaredWidgetTable::Kind::Cell) return table.name;
+        auto it = windows.find(table.name);
+        return it == windows.end() ? std::string() : it->second.prefab_path;
+    }
+
+    const DeclaredWidgetTable* declaredFor(const std::string& templatePath) const {
+        for (const DeclaredWidgetTable* table : declaredWidgetTables())
+            if (templateOf(*table) == templatePath) return table;
         return nullptr;
     }
 
@@ -136,10 +148,42 @@ TEST_F(TemplatePathsTest, EveryTemplateUnderPrefabsParses) {
     }
 }
 
-TEST_F(TemplatePathsTest, EveryLookedUpPathAndBoundPressIsInItsTemplate) {
-    ASSERT_FALSE(templatePathTable().empty());
+TEST_F(TemplatePathsTest, EveryDeclaredWidgetAndBoundPressIsInItsTemplate) {
+    ASSERT_FALSE(declaredWidgetTables().empty());
+    for (const DeclaredWidgetTable* table : declaredWidgetTables()) {
+        const std::string templatePath = templateOf(*table);
+        SCOPED_TRACE(table->name);
+        ASSERT_FALSE(templatePath.empty()) << table->name << " is no window of the window table";
+        errors.clear();
+        engine::GameObject* root = build({templatePath, {}});
+        if (!root) continue;
+        for (const DeclaredWidget& w : table->widgets) {
+            engine::GameObject* found = root->find(w.path);
+            if (!found) {
+                ADD_FAILURE() << templatePath << " has no " << w.path;
+                continue;
+            }
+            EXPECT_TRUE(w.fits(*found)) << templatePath << ": " << w.path << " is not the kind of widget its table says";
+            if (w.labelled) {
+                EXPECT_NE(found->find("Text"), nullptr) << templatePath << " has no " << w.path << "/Text";
+            }
+            auto* button = found->getComponent<engine::Button>();
+            if (w.pressed && button) {
+                EXPECT_FALSE(button->clickBinding()) << templatePath << ": " << w.path << " is bound twice";
+            }
+        }
+        for (const std::string& problem : engine::checkHandlerBindings(*root))
+            ADD_FAILURE() << templatePath << ": " << problem;
+        // A view or cell logs an error for any widget it misses.
+        for (const std::string& e : errors) ADD_FAILURE() << templatePath << ": " << e;
+    }
+}
+
+// Families whose views do not declare their widgets yet keep a hand-made list.
+TEST_F(TemplatePathsTest, EveryListedPathAndBoundPressIsInItsTemplate) {
     for (const TemplatePaths& row : templatePathTable()) {
         SCOPED_TRACE(row.templatePath);
+        EXPECT_EQ(declaredFor(row.templatePath), nullptr) << row.templatePath << " has a declared table: drop its list";
         errors.clear();
         engine::GameObject* root = build(row);
         if (!root) continue;
@@ -147,16 +191,19 @@ TEST_F(TemplatePathsTest, EveryLookedUpPathAndBoundPressIsInItsTemplate) {
             EXPECT_NE(root->find(path), nullptr) << row.templatePath << " has no " << path;
         for (const std::string& problem : engine::checkHandlerBindings(*root))
             ADD_FAILURE() << row.templatePath << ": " << problem;
-        // A view or cell logs an error for any widget it misses.
         for (const std::string& e : errors) ADD_FAILURE() << row.templatePath << ": " << e;
     }
 }
 
-TEST_F(TemplatePathsTest, EveryWindowWithATemplateHasItsViewAndTableRow) {
+TEST_F(TemplatePathsTest, EveryWindowWithATemplateHasItsViewAndTable) {
     for (const auto& [name, row] : windows) {
         if (!std::filesystem::exists(kResources / (row.prefab_path + ".json"))) continue;  // not built yet
         EXPECT_TRUE(UIManager::hasView(row.view)) << name << ": view " << row.view << " is not registered";
-        EXPECT_NE(tableRow(row.prefab_path), nullptr) << name << ": no row in the template path table";
+        // A window without widgets of its own (a placeholder) opens cleanly instead.
+        if (declaredFor(row.prefab_path) || tableRow(row.prefab_path)) continue;
+        errors.clear();
+        if (!build({row.prefab_path, {}})) continue;
+        for (const std::string& e : errors) ADD_FAILURE() << row.prefab_path << ": " << e;
     }
 }
 
