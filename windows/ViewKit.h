@@ -67,6 +67,17 @@ inline void setFill(const engine::Handle<engine::Image>& widget, float fraction)
     if (engine::Image* i = widget.get()) i->setFillAmount(fraction);
 }
 
+// Moves a node to a place in its parent (pages are moved aside rather than hidden).
+inline void moveTo(const engine::Handle<engine::GameObject>& node, const engine::Vec3& at) {
+    engine::GameObject* o = node.get();
+    if (!o) return;
+    engine::Transform& t = o->transform();
+    if (t.isRect)
+        t.anchoredPosition = at;
+    else
+        t.localPosition = at;
+}
+
 // A button's label.
 inline void setCaption(const engine::Handle<UIScaleButton>& widget, const std::string& caption) {
     if (UIScaleButton* b = widget.get()) b->setString(caption);
@@ -91,6 +102,16 @@ inline void setButton(const engine::Handle<UIScaleButton>& widget, bool interact
     b->setInteractable(interactable);
     b->setString(caption);
     b->setStringColor(colour);
+}
+
+// A callback that may come after the view has gone (a server's answer): it reaches the view only while
+// the view lives.
+template <class View>
+std::function<void(const std::string&)> whileOpen(View& view, void (View::*handler)(const std::string&)) {
+    engine::Handle<View> self(&view);
+    return [self, handler](const std::string& text) {
+        if (View* v = self.get()) (v->*handler)(text);
+    };
 }
 
 // A public handler for presses the template binds by name, through a weak handle to the view.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "TemplatePathTable.h"
 #include "WindowWorld.h"
 #include "core/CoreComponents.h"
 #include "core/UIWidgetTable.h"
@@ -93,12 +92,6 @@ protected:
         return nullptr;
     }
 
-    const TemplatePaths* tableRow(const std::string& templatePath) const {
-        for (const TemplatePaths& row : templatePathTable())
-            if (row.templatePath == templatePath) return &row;
-        return nullptr;
-    }
-
     // The template a declared table belongs to.
     std::string templateOf(const DeclaredWidgetTable& table) const {
         if (table.kind == DeclaredWidgetTable::Kind::Cell) return table.name;
@@ -113,25 +106,21 @@ protected:
     }
 
     // Builds the template as the game would: a window through the window manager with its view on it,
-    // a cell on its own with its class on the root. Null (with a failure) when that does not work.
-    engine::GameObject* build(const TemplatePaths& row) {
-        if (const UIConfig* window = windowOf(row.templatePath)) {
+    // a cell on its own (its presses are bound in code, never by the template). Null (with a failure)
+    // when that does not work.
+    engine::GameObject* build(const std::string& templatePath) {
+        if (const UIConfig* window = windowOf(templatePath)) {
             if (!UIManager::hasView(window->view)) {
-                ADD_FAILURE() << row.templatePath << ": view " << window->view << " is not registered";
+                ADD_FAILURE() << templatePath << ": view " << window->view << " is not registered";
                 return nullptr;
             }
             UIManager::Instance().OpenUI(window->name);
             UIBaseView* view = UIManager::Instance().getUIView(window->name);
-            if (!view) ADD_FAILURE() << row.templatePath << ": window " << window->name << " did not open";
+            if (!view) ADD_FAILURE() << templatePath << ": window " << window->name << " did not open";
             return view ? &view->gameObject() : nullptr;
         }
-        engine::GameObject* cell = eng->instantiate(row.templatePath);
-        if (!cell) {
-            ADD_FAILURE() << row.templatePath << ": no such template";
-            return nullptr;
-        }
-        if (!row.cellClass.empty() && !cell->addComponent(row.cellClass))
-            ADD_FAILURE() << row.templatePath << ": cell class " << row.cellClass << " is not registered";
+        engine::GameObject* cell = eng->instantiate(templatePath);
+        if (!cell) ADD_FAILURE() << templatePath << ": no such template";
         return cell;
     }
 };
@@ -155,7 +144,7 @@ TEST_F(TemplatePathsTest, EveryDeclaredWidgetAndBoundPressIsInItsTemplate) {
         SCOPED_TRACE(table->name);
         ASSERT_FALSE(templatePath.empty()) << table->name << " is no window of the window table";
         errors.clear();
-        engine::GameObject* root = build({templatePath, {}});
+        engine::GameObject* root = build(templatePath);
         if (!root) continue;
         for (const DeclaredWidget& w : table->widgets) {
             engine::GameObject* found = root->find(w.path);
@@ -163,7 +152,8 @@ TEST_F(TemplatePathsTest, EveryDeclaredWidgetAndBoundPressIsInItsTemplate) {
                 ADD_FAILURE() << templatePath << " has no " << w.path;
                 continue;
             }
-            EXPECT_TRUE(w.fits(*found)) << templatePath << ": " << w.path << " is not the kind of widget its table says";
+            EXPECT_TRUE(w.fits(*found)) << templatePath << ": " << w.path
+                                        << " is not the kind of widget its table says";
             if (w.labelled) {
                 EXPECT_NE(found->find("Text"), nullptr) << templatePath << " has no " << w.path << "/Text";
             }
@@ -179,31 +169,23 @@ TEST_F(TemplatePathsTest, EveryDeclaredWidgetAndBoundPressIsInItsTemplate) {
     }
 }
 
-// Families whose views do not declare their widgets yet keep a hand-made list.
-TEST_F(TemplatePathsTest, EveryListedPathAndBoundPressIsInItsTemplate) {
-    for (const TemplatePaths& row : templatePathTable()) {
-        SCOPED_TRACE(row.templatePath);
-        EXPECT_EQ(declaredFor(row.templatePath), nullptr) << row.templatePath << " has a declared table: drop its list";
-        errors.clear();
-        engine::GameObject* root = build(row);
-        if (!root) continue;
-        for (const std::string& path : row.paths)
-            EXPECT_NE(root->find(path), nullptr) << row.templatePath << " has no " << path;
-        for (const std::string& problem : engine::checkHandlerBindings(*root))
-            ADD_FAILURE() << row.templatePath << ": " << problem;
-        for (const std::string& e : errors) ADD_FAILURE() << row.templatePath << ": " << e;
-    }
-}
-
 TEST_F(TemplatePathsTest, EveryWindowWithATemplateHasItsViewAndTable) {
     for (const auto& [name, row] : windows) {
         if (!std::filesystem::exists(kResources / (row.prefab_path + ".json"))) continue;  // not built yet
         EXPECT_TRUE(UIManager::hasView(row.view)) << name << ": view " << row.view << " is not registered";
         // A window without widgets of its own (a placeholder) opens cleanly instead.
-        if (declaredFor(row.prefab_path) || tableRow(row.prefab_path)) continue;
+        if (declaredFor(row.prefab_path)) continue;
         errors.clear();
-        if (!build({row.prefab_path, {}})) continue;
+        if (!build(row.prefab_path)) continue;
         for (const std::string& e : errors) ADD_FAILURE() << row.prefab_path << ": " << e;
+    }
+}
+
+TEST_F(TemplatePathsTest, EveryCellTemplateHasItsTable) {
+    for (const std::string& path : allTemplatePaths()) {
+        if (path.rfind("Prefabs/UI/WrapGroup/", 0) != 0) continue;
+        if (path == "Prefabs/UI/WrapGroup/SpecialTips") continue;  // a toast, made by the toast window
+        EXPECT_NE(declaredFor(path), nullptr) << path << ": no cell declares its widgets";
     }
 }
 
