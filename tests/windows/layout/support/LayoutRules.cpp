@@ -169,7 +169,13 @@ std::vector<Failure> checkWindow(engine::Engine& engine, engine::GameObject& win
     std::vector<DrawnText> texts;
     std::vector<DrawnText> below;  // texts of the windows under this one, glyph by glyph
     bool windowStarted = false;
-    std::vector<std::pair<std::size_t, Box>> opaque;  // images drawn fully opaque: order, visible box
+    struct Cover {
+        std::size_t order;
+        Box box;
+        std::string path;
+    };
+    std::vector<Cover> opaque;          // images drawn fully opaque
+    std::vector<std::size_t> layers;    // images over the whole canvas: a modal layer starts there
 
     for (std::size_t i = 0; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
@@ -246,19 +252,36 @@ std::vector<Failure> checkWindow(engine::Engine& engine, engine::GameObject& win
         if (drawn.empty() || intersect(drawn, kCanvas).empty()) continue;
         if (!covers(kCanvas, drawn))
             fail(pathBelow(o, window), "canvas", "image " + boxText(drawn) + " leaves the canvas 0..720 x 0..1280");
+        if (covers(drawn, kCanvas)) layers.push_back(i);
         // Opaque: a plain colour or a placeholder panel; a picture may have holes.
         const auto* image = dynamic_cast<const engine::Image*>(&g);
         if (image && colour.a >= 1.0f && image->type() != engine::ImageType::Filled &&
             (!image->sprite() || image->sprite()->placeholder()))
-            opaque.emplace_back(i, drawn);
+            opaque.push_back({i, drawn, pathBelow(o, window)});
     }
 
     // A text wholly covered by an opaque image drawn after it is not seen.
     std::erase_if(texts, [&](const DrawnText& t) {
-        return !t.lines.empty() && std::any_of(opaque.begin(), opaque.end(), [&](const auto& o) {
-            return o.first > t.order && covers(o.second, t.visible);
+        return !t.lines.empty() && std::any_of(opaque.begin(), opaque.end(), [&](const Cover& c) {
+            return c.order > t.order && covers(c.box, t.visible);
         });
     });
+    // A text partly covered by an opaque image drawn after it is cut, unless the image lies on a layer
+    // opened over it (a panel shown above the window's own contents, behind its own full-canvas mask).
+    auto newLayerBetween = [&](std::size_t from, std::size_t to) {
+        return std::any_of(layers.begin(), layers.end(), [&](std::size_t l) { return l > from && l < to; });
+    };
+    for (const DrawnText& t : texts)
+        for (const Cover& c : opaque) {
+            if (c.order <= t.order || newLayerBetween(t.order, c.order)) continue;
+            for (const Box& line : t.lines) {
+                const Box i = intersect(line, c.box);
+                if (i.x1 - i.x0 > kSlack && i.y1 - i.y0 > kSlack) {
+                    fail(t.path, "overlap", "ink covered by " + c.path + " at " + boxText(i));
+                    break;
+                }
+            }
+        }
 
     for (DrawnText& t : texts) {
         engine::GameObject& o = t.text->gameObject();
@@ -335,8 +358,8 @@ std::vector<Failure> checkWindow(engine::Engine& engine, engine::GameObject& win
             if (floats(*other.text)) continue;
             std::optional<Box> hit;
             for (const Box& lb : other.lines) {
-                const bool hidden = std::any_of(opaque.begin(), opaque.end(),
-                                                [&](const auto& o) { return covers(o.second, lb); });
+                const bool hidden =
+                    std::any_of(opaque.begin(), opaque.end(), [&](const Cover& c) { return covers(c.box, lb); });
                 if (hidden) continue;
                 for (const Box& la : texts[a].lines) {
                     const Box i = intersect(la, lb);

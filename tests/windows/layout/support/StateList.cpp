@@ -1,6 +1,7 @@
 // The window states the geometry check and the screenshots go through, and the player they show.
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "WindowStates.h"
@@ -12,6 +13,14 @@
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ancient/UIAncientViews.h"
 #include "windows/ancient/UIArtifactView.h"
+#include "windows/challenge/UIChallengeView.h"
+#include "windows/equip/UIBagView.h"
+#include "windows/map/UIMapView.h"
+#include "windows/shop/UILotteryView.h"
+#include "windows/shop/UIShopView.h"
+#include "windows/social/UIRankView.h"
+#include "windows/talent/UIRoleTalentView.h"
+#include "windows/talent/UITalentView.h"
 
 namespace layoutcheck {
 
@@ -20,6 +29,19 @@ namespace {
 template <class View>
 View* viewOf(const std::string& window) {
     return dynamic_cast<View*>(UIManager::Instance().getUIView(window));
+}
+
+// A ranking answer of n rows with large numbers, as the server sends it.
+std::string rankAnswer(int n) {
+    std::string rows;
+    for (int i = 0; i < n; ++i) {
+        if (!rows.empty()) rows += ",";
+        rows += R"({"uid":")" + std::to_string(100000 + i) + R"(","level":")" + std::to_string(300 - i) +
+                R"(","max_damage":"1","average_damage":")" + std::to_string(987654321 - i * 1000) +
+                R"(","kill_monster":"1","online_time":"1","offline_time":"1","total_equip":")" +
+                std::to_string(1 + i % 5) + R"(","artifact_count":")" + std::to_string(1 + i * 7) + R"("})";
+    }
+    return R"({"code":0,"self_uid":"100003","group_count":12,"server_index":3,"data_array":[)" + rows + "]}";
 }
 
 }  // namespace
@@ -49,10 +71,52 @@ PlyPlayer fixturePlayer() {
         if (owned++ % 2 == 0) p.ancient_weapon_array.set(id, PlyAncientWeapon{id, 1});
     for (const auto& [id, row] : m.MstRoleFormDict) p.role_form_array.set(id, PlyRoleForm::Create(id));
     if (!m.MstRoleFormDict.empty()) p.role_form_id = m.MstRoleFormDict.begin()->first;
-    for (const auto& [id, row] : m.MstSuperEquipDict) p.super_equip_array.set(id, PlySuperEquip::Create(id, 1, 3, 2, 1, 1500));
+    for (const auto& [id, row] : m.MstSuperEquipDict) {
+        PlySuperEquip piece = PlySuperEquip::Create(id, 1, 3, 2, 1, 1500);
+        piece.wash_property_type_1 = piece.wash_property_type_2 = 2;
+        piece.wash_property_type_3 = piece.wash_property_type_4 = 2;
+        piece.wash_property_id_1 = 1, piece.wash_property_value_1 = 1250;
+        piece.wash_property_id_2 = 2, piece.wash_property_value_2 = 875;
+        piece.wash_property_id_3 = 3, piece.wash_property_value_3 = 2400;
+        piece.wash_property_id_4 = 4, piece.wash_property_value_4 = 660;
+        p.super_equip_array.set(id, piece);
+    }
     for (int32_t id = 1; id <= 7; ++id) p.blood_array.set(id, PlyBlood{id, 12, 45});
     for (int32_t id = 11001; id <= 11005; ++id) p.bullet_array.set(id, PlyBullet{id, 6});
     for (int32_t id = 1; id <= 6; ++id) p.role_property_level_array.set(id, 37);
+    const auto& maps = m.getMapArray();
+    if (!maps.empty()) {
+        p.pass_max_map_id = std::prev(maps.end())->first;
+        p.pass_max_map_level = 3;
+        p.choose_map_id = maps.begin()->first;
+        p.choose_map_level = 5;
+    }
+    int slot = 0;
+    for (const auto& [id, row] : m.MstRoleTalentDict)
+        if (++slot <= 6) p.role_talent_array.set(slot, PlyRoleTalent{slot, id, slot == 1 ? id : 0});
+    int studied = 0;
+    for (const auto& [id, row] : m.MstTalentDict)
+        if (studied++ % 3 == 0) p.talent_array.set(id, PlyTalent::Create(id, 1));
+    p.sign_reward_count = 12;
+    p.daily_online_time = 1800;
+    p.tower_level = 7;
+    p.spirit_talent_level = 9;
+    p.halo_refresh_flag = 1;
+    p.halo_refresh_id_1 = 1;
+    p.halo_refresh_id_2 = 4;
+    p.halo_refresh_id_3 = 7;
+    p.ore_home_refresh_flag = 1;
+    p.ore_home_reward_count_1 = 120;
+    p.ore_home_reward_gailv_1 = 2500;
+    p.ore_home_reward_beilv_1 = 25000;
+    p.ore_home_reward_count_2 = 340;
+    p.ore_home_reward_gailv_2 = 1500;
+    p.ore_home_reward_beilv_2 = 50000;
+    p.ore_home_reward_count_3 = 980;
+    p.ore_home_reward_gailv_3 = 500;
+    p.ore_home_reward_beilv_3 = 100000;
+    p.advertise_info.watch_count = 17;
+    p.advertise_info.total_watch_count = 345;
     return p;
 }
 
@@ -91,7 +155,9 @@ void addRoleStates(std::vector<WindowState>& s) {
     plain(s, {"UIPlayer", "UIGodLevel", "UIRoleForm", "UIRoleStar", "UISwordAdvance"});
 }
 
-void addSkillStates(std::vector<WindowState>& s) { plain(s, {"UISwordStar", "UISkill", "UISkillStudy", "UIBlood", "UIBullet"}); }
+void addSkillStates(std::vector<WindowState>& s) {
+    plain(s, {"UISwordStar", "UISkill", "UISkillStudy", "UIBlood", "UIBullet"});
+}
 
 void addAncientStates(std::vector<WindowState>& s) {
     plain(s, {"UIAncientEquip", "UIAncientCloth", "UIArtifact"});
@@ -106,15 +172,123 @@ void addAncientStates(std::vector<WindowState>& s) {
                      }});
 }
 
+void addStartStates(std::vector<WindowState>& s) {
+    // The start windows stand on their own: no lobby is open yet.
+    for (const char* name : {"UIStart", "UIVersion", "UILogin", "UILoginTips"}) s.push_back({name, "", false});
+    s.push_back({"UIStart", "the start button shown", false, [](WindowHarness&, engine::GameObject& window) {
+                     if (engine::GameObject* button = window.find("ContentRoot/StartGameBtn")) button->setActive(true);
+                 }});
+}
+
+void addLobbyFamilyStates(std::vector<WindowState>& s) {
+    s.push_back({"UIOffline", "", true, {}, [](WindowHarness&) {
+                     ParamInfo param;
+                     param.intParam1 = 8 * 3600 + 17 * 60 + 5;
+                     param.bigParam1 = BigInteger::parse("98765432109876");
+                     param.bigParam2 = BigInteger::parse("123456789012345678");
+                     int n = 0;
+                     for (const auto& [id, row] : MasterManager::Instance().MstItemDict)
+                         if (n++ < 40) param.arrayParam1.set(id, BigInteger(1000 + n));
+                     DataManager::Instance().viewCallBackParam = param;
+                 }});
+}
+
+void addSocialStates(std::vector<WindowState>& s) {
+    plain(s, {"UIActiveCode"});
+    for (int tab = 1; tab <= 3; ++tab)
+        s.push_back({"UIRank", "tab " + std::to_string(tab), true, [tab](WindowHarness&, engine::GameObject&) {
+                         if (auto* v = viewOf<UIRankView>("UIRank")) {
+                             v->onRankGetSuccess(rankAnswer(60));
+                             v->onChooseRankType(tab);
+                         }
+                     }});
+}
+
+void addMapStates(std::vector<WindowState>& s) {
+    plain(s, {"UIMap", "UIMapReward", "UIGm"});
+    s.push_back({"UIMap", "the last map chosen", true, [](WindowHarness&, engine::GameObject&) {
+                     const auto& maps = MasterManager::Instance().getMapArray();
+                     if (auto* v = viewOf<UIMapView>("UIMap"); v && !maps.empty())
+                         v->onClickMenuBtn(std::prev(maps.end())->first);
+                 }});
+}
+
+void addRewardStates(std::vector<WindowState>& s) {
+    plain(s, {"UISign", "UIDailyReward", "UITapReward", "UIOnlineReward", "UITask", "UIHonor"});
+}
+
+void addInfoStates(std::vector<WindowState>& s) {
+    plain(s, {"UIAdvertise", "UIAccumulativeAdvertise", "UIHistoryRecord", "UIDetialProperty", "UISetting",
+              "UIAchievement", "UIMonsterRecord", "UIMail", "UIBattleEnd"});
+}
+
+void addTalentStates(std::vector<WindowState>& s) {
+    plain(s, {"UITalent", "UIRoleTalent", "UIRoleTalentList", "UISpiritTalent"});
+    s.push_back({"UITalent", "a talent chosen", true, [](WindowHarness&, engine::GameObject&) {
+                     if (auto* v = viewOf<UITalentView>("UITalent")) v->onPosBtnClick(2, 2);
+                 }});
+    s.push_back({"UIRoleTalent", "a slot in detail", true, [](WindowHarness&, engine::GameObject&) {
+                     if (auto* v = viewOf<UIRoleTalentView>("UIRoleTalent")) v->onRoleTalentClick(1);
+                 }});
+    s.push_back({"UIRoleTalentDetial", "", true, {}, [](WindowHarness&) {
+                     const auto& talents = MasterManager::Instance().MstRoleTalentDict;
+                     if (!talents.empty()) DataManager::Instance().viewCallBackParam.intParam1 = talents.begin()->first;
+                 }});
+}
+
+void addEquipStates(std::vector<WindowState>& s) {
+    plain(s, {"UIEquip", "UIEquipLevel", "UISuperEquip", "UIBag"});
+    s.push_back({"UIBag", "an item chosen", true, [](WindowHarness&, engine::GameObject&) {
+                     const auto& items = DataManager::Instance().player.item_array;
+                     if (auto* v = viewOf<UIBagView>("UIBag"); v && !items.empty())
+                         v->onClickItemBtn(items.begin()->first);
+                 }});
+}
+
+void addChallengeStates(std::vector<WindowState>& s) {
+    plain(s, {"UIChallenge", "UITower", "UIOreHome", "UIGamble", "UIGoldFinger", "UIEnergy"});
+    s.push_back({"UIChallenge", "a challenge chosen", true, [](WindowHarness&, engine::GameObject&) {
+                     const auto& rows = MasterManager::Instance().MstChallengeDict;
+                     if (auto* v = viewOf<UIChallengeView>("UIChallenge"); v && !rows.empty())
+                         v->onClickItemBtn(rows.begin()->first);
+                 }});
+}
+
+void addShopStates(std::vector<WindowState>& s) {
+    for (int tab = 1; tab <= 3; ++tab)
+        s.push_back({"UIShop", "tab " + std::to_string(tab), true, [tab](WindowHarness&, engine::GameObject&) {
+                         if (auto* v = viewOf<UIShopView>("UIShop")) v->onChooseShopType(tab);
+                     }});
+    plain(s, {"UILottery"});
+    for (int group = 1; group <= 3; ++group)
+        s.push_back({"UILottery", "group " + std::to_string(group) + " in detail", true,
+                     [group](WindowHarness&, engine::GameObject&) {
+                         if (auto* v = viewOf<UILotteryView>("UILottery")) v->onOpenGroupDetialPanelBtnClick(group);
+                     }});
+    s.push_back({"UILottery", "ten draws shown", true, [](WindowHarness&, engine::GameObject&) {
+                     if (auto* v = viewOf<UILotteryView>("UILottery")) v->onLotteryBtnClick(1, 10);
+                 }});
+}
+
 }  // namespace
 
 const std::vector<WindowState>& windowStates() {
     static const std::vector<WindowState> states = [] {
         std::vector<WindowState> s;
+        addStartStates(s);
         addLobbyStates(s);
+        addLobbyFamilyStates(s);
+        addSocialStates(s);
+        addMapStates(s);
+        addRewardStates(s);
+        addInfoStates(s);
         addRoleStates(s);
+        addTalentStates(s);
         addSkillStates(s);
+        addEquipStates(s);
         addAncientStates(s);
+        addChallengeStates(s);
+        addShopStates(s);
         return s;
     }();
     return states;
