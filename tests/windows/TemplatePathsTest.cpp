@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "WindowWorld.h"
+#include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "core/UIWidgetTable.h"
 #include "core/UIManager.h"
@@ -59,6 +60,7 @@ protected:
         engine::Resources::setRoot(kResources);
         engine::registerWidgets();
         registerCoreComponents();
+        registerBattleComponents();
         registerWindowViews();
         const platform::JsonValue rows = platform::parseJson(readFile(kResources / "Config/GameUIConfig.json"));
         for (const platform::JsonValue& r : rows.elements()) {

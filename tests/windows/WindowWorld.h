@@ -1,11 +1,12 @@
 #pragma once
-// What the window tests stand on: the real tables and templates with every widget, core component and
-// window view registered, and the persistent window root with its seven layers over the whole canvas,
-// as the boot scene makes it.
+// What the window tests stand on: the real tables and templates with every widget, core, battle and
+// window component registered, and the persistent window root with its seven layers over the whole
+// canvas, as the boot scene makes it.
 
 #include <filesystem>
 #include <string>
 
+#include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
@@ -27,6 +28,7 @@ inline void loadGame() {
     platform::setLogToStderr(false);
     engine::registerWidgets();
     registerCoreComponents();
+    registerBattleComponents();
     registerWindowViews();
 }
 
