@@ -14,6 +14,8 @@
 #include "app/GameWiring.h"
 #include "app/IdlePlayer.h"
 #include "app/ScriptRunner.h"
+#include "battle/BattleHost.h"
+#include "battle/BattleTemplates.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -113,7 +115,11 @@ int GameHost::run()
         engine = std::make_unique<engine::Engine>();
         engine::registerWidgets();
         wireGameSubsystems();
+        if (const std::string missing = BattleTemplates::firstMissing(); !missing.empty())
+            throw std::runtime_error("the battle template \"" + missing + "\" does not load");
         engine->loadScene(0);
+        if (settings.getBool("BattleScene"))
+            BattleHost::Instance().Startup();
     } catch (const std::exception& e) {
         platform::logError(std::string("start-up failed: ") + e.what());
         if (relay)

@@ -1,6 +1,8 @@
 #include "app/GameWiring.h"
 
-#include "battle/BattleDirector.h"
+#include "battle/BattleComponents.h"
+#include "battle/BattleHost.h"
+#include "battle/BattleModule.h"
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
 #include "core/NoticeManager.h"
@@ -10,6 +12,7 @@
 #include "online/ChannelManager.h"
 #include "online/OnlineStartup.h"
 #include "player/PlayerStartup.h"
+#include "player/gear/GearCommon.h"
 #include "player/gear/GearRules.h"
 #include "player/progression/AdvertRewards.h"
 #include "player/progression/TaskRules.h"
@@ -43,6 +46,12 @@ void wireGameSubsystems()
         WatchAdSuccess(PlayerModule::Instance(), isFree, extra, adType);
     };
     BattleModule::Instance();  // the duel reads the battle director's clock through it
+    registerBattleComponents();
+    // Skill and spirit-talent changes reach the hero, and the host's weapons and skills, when they exist.
+    GearBattleLink::syncSkill = [] {
+        if (PlayerObject* hero = BattleModule::Instance().battlePlayer.get()) hero->syncSkill();
+        if (BattleHost* host = BattleHost::InstanceOrNull()) host->markDirty();
+    };
 
     UIManager::configLookup() = [](const std::string& uiName) { return MasterManager::Instance().GetUIConfig(uiName); };
     NoticeManager::itemNameLookup() = [](int itemId) -> std::optional<std::string> {

@@ -1,7 +1,7 @@
 #pragma once
 // The real tables and templates, the real settings and a save store in a fresh folder, a window root with
-// its layers, a fresh player on a fixed clock, and the toasts captured. Window views without a real class yet are stood in for by an empty view, so that
-// "did this press open the window" can be seen.
+// its layers, a fresh player on a fixed clock, and the toasts captured. Window views without a real class
+// yet are stood in for by an empty view, so that "did this press open the window" can be seen.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "WindowWorld.h"
 #include "core/AudioManager.h"
 #include "core/CoreComponents.h"
 #include "core/TimeUtils.h"
@@ -57,16 +58,7 @@ protected:
         const std::filesystem::path resources = std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources";
         platform::Settings::instance().load(resources / "settings.json", dataDir_ / "no-user.json");
         platform::Store::openInstance(dataDir_ / "vornakel.db");
-        static bool loaded = false;
-        engine::Resources::setRoot(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources");
-        if (!loaded) {
-            MasterManager::Instance().Init();
-            loaded = true;
-        }
-        platform::setLogToStderr(false);
-        engine::registerWidgets();
-        registerCoreComponents();
-        registerWindowViews();
+        windowtest::loadGame();
         UIManager::registerView<StandInView>("LobbyTestStandInView");
         standIns.clear();
         for (const char* name : {"UIGm", "UIMapReward", "UIMap"}) {
@@ -92,11 +84,7 @@ protected:
         PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
         PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
         eng = std::make_unique<engine::Engine>();
-        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
-        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
-                                  "TipLayer", "TopLayer"})
-            eng->createObject(layer, root, true);
-        UIManager::Instance().Startup();
+        windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {
@@ -126,6 +114,10 @@ protected:
     }
 
     static bool shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
+    template <class T>
+    static bool shown(const engine::Handle<T>& c) {
+        return shown(c.get());
+    }
     static std::string text(const engine::Handle<engine::Text>& t) { return t ? t->text() : "<missing>"; }
 };
 
