@@ -45,6 +45,7 @@ JsonValue::JsonValue(const JsonValue& other) : long_(0) {
     case JsonKind::Object: new (&members_) Members(other.members_); break;
     }
     kind_ = other.kind_;
+    outOfRange_ = other.outOfRange_;
 }
 
 JsonValue::JsonValue(JsonValue&& other) noexcept : long_(0) { moveFrom(other); }
@@ -61,6 +62,7 @@ void JsonValue::moveFrom(JsonValue& other) noexcept {
     case JsonKind::Object: new (&members_) Members(std::move(other.members_)); break;
     }
     kind_ = other.kind_;
+    outOfRange_ = other.outOfRange_;
 }
 
 JsonValue& JsonValue::operator=(const JsonValue& other) {
@@ -470,6 +472,11 @@ public:
             v.kind_ = JsonKind::Long;
         }
     }
+    // A well-formed integer beyond 64 bits: the Int 0, flagged.
+    static void outOfRangeInteger(JsonValue& v) {
+        integer(v, 0);
+        v.outOfRange_ = true;
+    }
     static void real(JsonValue& v, double x) {
         v.double_ = x;
         v.kind_ = JsonKind::Double;
@@ -668,7 +675,7 @@ struct TapeReader {
         switch (kind) {
         case '{': return object(out, i, depth);
         case '[': return array(out, i, depth);
-        case 'u': JsonTreeBuilder::integer(out, 0); return i + 2;  // beyond 64 signed bits
+        case 'u': JsonTreeBuilder::outOfRangeInteger(out); return i + 2;  // beyond 64 signed bits
         case 'd': {
             double x;
             std::memcpy(&x, &tape[i + 1], sizeof x);
@@ -796,7 +803,11 @@ struct TokenReader {
         int64_t n = 0;
         if (auto err = v.get_int64().get(n)) {
             // A well-formed integer that does not fit in 64 bits reads as 0; a malformed one is an error.
-            if (isIntegerText(token)) return JsonValue::makeInt(0);
+            if (isIntegerText(token)) {
+                JsonValue zero;
+                JsonTreeBuilder::outOfRangeInteger(zero);
+                return zero;
+            }
             fail(v, err);
         }
         if (n >= INT32_MIN && n <= INT32_MAX) return JsonValue::makeInt(static_cast<int32_t>(n));
