@@ -1,7 +1,7 @@
 #include "player/gear/BloodlineRules.h"
 
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -20,7 +20,7 @@ int32_t getBloodUseLevel(const PlyPlayer& player) {
 
 bool upgradeBlood(PlyPlayer& player, int32_t id) {
     if (getBloodUseLevel(player) >= getBloodTotalLevel(player)) {
-        PlayerNotice::tips("天赋点不够");
+        PlayerOutlets::get().tip("天赋点不够");
         return false;
     }
     PlyBlood* blood = player.blood_array.find(id);
@@ -33,11 +33,11 @@ bool upgradeBlood(PlyPlayer& player, int32_t id) {
 
 bool resetBlood(PlyPlayer& player) {
     if (getBloodUseLevel(player) == 0) {
-        PlayerNotice::tips("暂未学习任何天赋点，无法遗忘");
+        PlayerOutlets::get().tip("暂未学习任何天赋点，无法遗忘");
         return false;
     }
     if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip("货币不足");
         return false;
     }
     for (auto& [id, blood] : player.blood_array) blood.level = 0;
@@ -52,22 +52,22 @@ bool upgradeBloodStar(PlyPlayer& player, int32_t id) {
     const PlyBlood* held = player.blood_array.find(id);
     const int32_t star = held ? held->star : 0;
     if (star >= kTopStar) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip("已达最大等级");
         return false;
     }
     const BigInteger items(10 * star + 10);
     if (getItemCount(player, ItemConfigId::sword_advance) < items) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip("材料不足");
         return false;
     }
     const BigInteger coins = getBloodStarCostCoin(star + 1);
     if (player.coin < coins) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip("货币不足");
         return false;
     }
     if (!gear::take(player, {DropConfigElement(1, ItemConfigId::sword_advance, items),
                              DropConfigElement(1, gear::kCoin, coins)})) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip("材料不足");
         return false;
     }
     PlyBlood* blood = player.blood_array.find(id);

@@ -1,8 +1,8 @@
 #include "player/gear/DiamondGamble.h"
 
 #include "core/CommonUtil.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ int32_t getMaxGambleCount(const PlyPlayer& player) { return player.level / 1000 
 
 std::string startGamble(PlyPlayer& player) {
     if (player.gamble_count >= getMaxGambleCount(player)) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip("次数不足");
         return std::string();
     }
     if (!gear::take(player, gear::kDiamond, kStake)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip("货币不足");
         return std::string();
     }
     const int roll = CommonUtil::Random();

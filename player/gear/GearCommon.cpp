@@ -1,23 +1,18 @@
 #include "player/gear/GearCommon.h"
 
-#include "core/GameEvent.h"
 #include "masterdata/MasterManager.h"
-#include "player/gear/SuperEquipRules.h"
+#include "player/BattleLink.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-
-void registerGearHooks() {
-    GearLink::unlockSuperEquip = [](PlyPlayer& player, int32_t id) { unlockSuperEquip(player, id); };
-}
 
 namespace gear {
 
-void save() { PlayerNotice::broadcast(GameEvent::OnSavePlayerData); }
+void save() { PlayerOutlets::get().requestSave(); }
 
 void syncSkill() {
-    if (GearBattleLink::syncSkill) GearBattleLink::syncSkill();
+    BattleLink::get().syncSkill();
 }
 
 bool take(PlyPlayer& player, const std::vector<DropConfigElement>& costs) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ Offer offer(PlyPlayer& player, int32_t k) {
 
 bool refreshOreHome(PlyPlayer& player) {
     if (player.ore_home_refresh_flag > 0) {
-        PlayerNotice::tips("奖励未领取");
+        PlayerOutlets::get().tip("奖励未领取");
         return false;
     }
     if (player.ore_home_count <= 0) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip("次数不足");
         return false;
     }
     // The refill clock starts when a full stock is first used.
@@ -53,7 +53,7 @@ bool refreshOreHome(PlyPlayer& player) {
 
 bool getOreHomeReward(PlyPlayer& player, int32_t id) {
     if (player.ore_home_refresh_flag <= 0) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip("条件不满足");
         return false;
     }
     const Offer chosen = offer(player, id == 3 || id == 2 ? id : 1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 bool buyShopItem(PlyPlayer& player, int32_t id, int32_t count) {
     const MstShop* row = MasterManager::Instance().getShop(id);
@@ -15,12 +15,12 @@ bool buyShopItem(PlyPlayer& player, int32_t id, int32_t count) {
         count = std::min(count, left);
     }
     if (count <= 0) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip("次数不足");
         return false;
     }
     const BigInteger cost = BigInteger(static_cast<long long>(row->cost_count)) * BigInteger(count);
     if (!gear::take(player, std::vector<DropConfigElement>{DropConfigElement(row->cost_type, row->cost_id, cost)})) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip("货币不足");
         return false;
     }
     gear::grant(player, row->reward_type, row->reward_id,

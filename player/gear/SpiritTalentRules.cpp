@@ -1,8 +1,8 @@
 #include "player/gear/SpiritTalentRules.h"
 
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 constexpr int32_t kResetDiamonds = 500;
@@ -11,11 +11,11 @@ constexpr int32_t kResetDiamonds = 500;
 bool upgradeSpiritTalent(PlyPlayer& player) {
     const MstSpiritTalentPoint* row = MasterManager::Instance().getSpiritTalentPoint(player.spirit_talent_level + 1);
     if (!row) {
-        PlayerNotice::tips("已达最多天赋点");
+        PlayerOutlets::get().tip("已达最多天赋点");
         return false;
     }
     if (player.coin < row->cost_coin || !gear::take(player, gear::kCoin, row->cost_coin)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip("货币不足");
         return false;
     }
     player.spirit_talent_level += 1;
@@ -31,14 +31,14 @@ int32_t getSpiritTalentTotalPoint(const PlyPlayer& player) {
 
 bool studySpiritTalent(PlyPlayer& player, int32_t id) {
     if (getSpiritTalentTotalPoint(player) >= player.spirit_talent_level) {
-        PlayerNotice::tips("天赋点不够");
+        PlayerOutlets::get().tip("天赋点不够");
         return false;
     }
     const MstSpiritTalent* row = MasterManager::Instance().getSpiritTalent(id);
     if (!row) return false;
     const PlySpiritTalent* held = player.spirit_talent_array.find(id);
     if ((held ? held->level : 0) >= row->level_limit) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip("已达最大等级");
         return false;
     }
     player.spirit_talent_array.getOrAdd(id).id = id;
@@ -51,11 +51,11 @@ bool studySpiritTalent(PlyPlayer& player, int32_t id) {
 
 bool resetSpiritTalent(PlyPlayer& player) {
     if (getSpiritTalentTotalPoint(player) == 0) {
-        PlayerNotice::tips("暂未学习任何天赋点，无法遗忘");
+        PlayerOutlets::get().tip("暂未学习任何天赋点，无法遗忘");
         return false;
     }
     if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip("货币不足");
         return false;
     }
     player.spirit_talent_array.clear();

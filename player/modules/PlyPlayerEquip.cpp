@@ -6,12 +6,11 @@
 #include <map>
 
 #include "core/CommonUtil.h"
-#include "core/GameEvent.h"
 #include "masterdata/MasterManager.h"
 #include "platform/log/Log.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -113,7 +112,7 @@ int64_t upgradeRefund(int32_t upgradeLevel) {
 
 void saveAndRecalculate(PlyPlayer& player) {
     player.recalculate(true);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 }  // namespace
@@ -191,7 +190,7 @@ bool sellPlayerEquip(PlyPlayer& player, const std::vector<int64_t>& ids) {
         }
     }
     sellEquip(player, sale);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
     return true;
 }
 
@@ -211,7 +210,7 @@ int32_t getBagRule(const PlyPlayer& player, int32_t quality) {
 
 bool setBagRule(PlyPlayer& player, int32_t quality, int32_t isOpen) {
     player.bag_rule_array.set(quality, IdValuePair::Create(quality, isOpen));
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
     return true;
 }
 
@@ -225,7 +224,7 @@ void lockEquip(PlyPlayer& player, int64_t id, int32_t isLock) {
     PlyEquip* piece = getEquip(player, id);
     if (!piece) return;
     piece->is_lock = isLock;
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 bool equipWear(PlyPlayer& player, int64_t id) {
@@ -271,7 +270,7 @@ bool equipUpgrade(PlyPlayer& player, int64_t id) {
     if (!band) return false;
     const int32_t cost = equipUpgradeCost(level);
     if (getItemCount(player, band->cost_item_id) < BigInteger(cost)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip("材料不足");
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, band->cost_item_id, cost)});
@@ -284,7 +283,7 @@ bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
     PlyEquip* piece = getEquip(player, id);
     if (!piece) return false;
     if (piece->is_lock == 1) {
-        PlayerNotice::tips("已加锁，无法操作");
+        PlayerOutlets::get().tip("已加锁，无法操作");
         return false;
     }
     const MasterManager& master = MasterManager::Instance();
@@ -306,7 +305,7 @@ bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
         sum += cost;
         reached = level;
     }
-    if (short_) PlayerNotice::tips("材料不足");
+    if (short_) PlayerOutlets::get().tip("材料不足");
     if (reached == piece->upgrade_level) return false;
     std::vector<DropConfigElement> cost;
     for (const auto& [item, sum] : spent)
@@ -321,14 +320,14 @@ bool equipWash(PlyPlayer& player, int64_t id, int32_t pos) {
     PlyEquip* piece = getEquip(player, id);
     if (!piece) return false;
     if (piece->is_lock == 1) {
-        PlayerNotice::tips("已加锁，无法操作");
+        PlayerOutlets::get().tip("已加锁，无法操作");
         return false;
     }
     const MasterManager& master = MasterManager::Instance();
     const MstEquipBase* base = master.getEquipBase(piece->level, piece->quality);
     if (!base || pos < 1 || pos > static_cast<int32_t>(piece->advance_property_array.size())) return false;
     if (getItemCount(player, kWashStone) < BigInteger(pos)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip("材料不足");
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, kWashStone, pos)});

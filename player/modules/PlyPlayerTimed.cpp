@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "core/CommonUtil.h"
-#include "core/GameEvent.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -31,7 +30,7 @@ void refill(int32_t& count, int32_t& dueTime, int32_t max, int32_t period) {
         return;
     count += 1;
     dueTime += period;
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void onCrossDay(PlyPlayer& player) {
     player.first_reward_flag = 0;
     player.gamble_count = 0;
     checkTaskOnCrossDay(player);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void checkTaskOnCrossDay(PlyPlayer& player) {
@@ -79,7 +78,7 @@ void checkTowerReward(PlyPlayer& player) {
     const int32_t now = CommonUtil::GetCurrentTime();
     if (player.tower_reward_time <= 0) {
         player.tower_reward_time = now;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
         return;
     }
     if (static_cast<int64_t>(now) < static_cast<int64_t>(player.tower_reward_time) + kTowerPeriod) return;
@@ -87,7 +86,7 @@ void checkTowerReward(PlyPlayer& player) {
     player.tower_reward_time += periods * kTowerPeriod;
     DropModule::doDrop(player, {DropConfigElement(1, kSoulStone, BigInteger(periods) * BigInteger(row->fire_coin))},
                        nullptr, false);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void checkAutoBoxReward(PlyPlayer& player) {
@@ -95,7 +94,7 @@ void checkAutoBoxReward(PlyPlayer& player) {
     const int32_t now = CommonUtil::GetCurrentTime();
     if (player.auto_box_time <= 0) {
         player.auto_box_time = now;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
         return;
     }
     if (static_cast<int64_t>(now) < static_cast<int64_t>(player.auto_box_time) + kAutoBoxPeriod) return;
@@ -129,7 +128,7 @@ void checkAutoBoxReward(PlyPlayer& player) {
         const float rate = (1.0f + player.getPropertyValue(8).toFloat() / 10000.0f) * boxes;
         player.auto_box_coin += CommonUtil::EnhanceMult(row->base_coin + row->add_coin * BigInteger(level), rate);
     }
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void checkOreHome(PlyPlayer& player) {
@@ -160,5 +159,5 @@ void checkPerSecond(PlyPlayer& player) {
     };
     best(player.coinPerSecArray, player.coinPerSec);
     best(player.expPerSecArray, player.expPerSec);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }

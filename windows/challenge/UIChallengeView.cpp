@@ -5,7 +5,7 @@
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -149,7 +149,7 @@ void UIChallengeView::onChallengeBtnClick() {
     if (!startChallenge(DataManager::Instance().player, choose_challenge_id)) return;
     choose_challenge_id = 0;
     showPanel(false);
-    PlayerNotice::tips("发起挑战");
+    PlayerOutlets::get().tip("发起挑战");
     UIManager::Instance().CloseUI("UIChallenge");
 }
 

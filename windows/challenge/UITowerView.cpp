@@ -6,7 +6,7 @@
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -63,7 +63,7 @@ void UITowerView::onRefresh() {
 
 void UITowerView::onChallengeBtnClick() {
     if (!startTower(DataManager::Instance().player)) return;
-    PlayerNotice::tips("发起挑战");
+    PlayerOutlets::get().tip("发起挑战");
     UIManager::Instance().CloseUI("UITower");
 }
 

@@ -5,8 +5,8 @@
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/SuperEquipRules.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -125,7 +125,7 @@ void UIEquipLevelView::onRefresh() {
 
 void UIEquipLevelView::onUpgradeBtnClick() {
     if (!challengeEquipLevel(player())) return;  // the rule has shown its refusal
-    PlayerNotice::tips("发起挑战");
+    PlayerOutlets::get().tip("发起挑战");
     UIManager::Instance().CloseUI("UIEquipLevel");
 }
 

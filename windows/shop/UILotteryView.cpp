@@ -8,8 +8,8 @@
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/LotteryRules.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -181,7 +181,7 @@ void UILotteryView::onReduceGroupLevelBtnClick() {
         return;
     }
     choose_group_level = 1;
-    PlayerNotice::tips("已达最低等级");
+    PlayerOutlets::get().tip("已达最低等级");
 }
 
 void UILotteryView::onAddGroupLevelBtnClick() {
@@ -192,7 +192,7 @@ void UILotteryView::onAddGroupLevelBtnClick() {
         return;
     }
     choose_group_level -= 1;
-    PlayerNotice::tips("已达最大等级");
+    PlayerOutlets::get().tip("已达最大等级");
 }
 
 void UILotteryView::onGroupDetialPanelMaskBtnClick() { show(GroupDetialPanel, false); }

@@ -4,15 +4,15 @@
 #include <exception>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "core/UIManager.h"
 #include "online/HttpAnswers.h"
 #include "online/HttpModule.h"
 #include "platform/json/Json.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
-#include "core/GameEvent.h"
 
 const UIWidgetTable<UIActiveCodeView> UIActiveCodeView::widgets{
     "UIActiveCode",
@@ -38,15 +38,15 @@ void UIActiveCodeView::onGetRewardBtnClick() {
     const std::string code = CodeInput ? CodeInput->text() : std::string();
     PlyPlayer& player = DataManager::Instance().player;
     if (code.empty()) {
-        PlayerNotice::tips("激活码不能为空");
+        PlayerOutlets::get().tip("激活码不能为空");
         return;
     }
     if (!canUseActiveCode(player, code)) {
-        PlayerNotice::tips("已使用过");
+        PlayerOutlets::get().tip("已使用过");
         return;
     }
     if (code == player.tmp_active_code) {
-        PlayerNotice::tips("正在使用中");
+        PlayerOutlets::get().tip("正在使用中");
         return;
     }
     player.tmp_active_code = code;
