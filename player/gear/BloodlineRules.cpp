@@ -1,5 +1,6 @@
 #include "player/gear/BloodlineRules.h"
 
+#include "core/GameString.h"
 #include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
 #include "player/modules/PlyPlayerRules.h"
@@ -37,7 +38,7 @@ bool resetBlood(PlyPlayer& player) {
         return false;
     }
     if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     for (auto& [id, blood] : player.blood_array) blood.level = 0;
@@ -52,22 +53,22 @@ bool upgradeBloodStar(PlyPlayer& player, int32_t id) {
     const PlyBlood* held = player.blood_array.find(id);
     const int32_t star = held ? held->star : 0;
     if (star >= kTopStar) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     const BigInteger items(10 * star + 10);
     if (getItemCount(player, ItemConfigId::sword_advance) < items) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     const BigInteger coins = getBloodStarCostCoin(star + 1);
     if (player.coin < coins) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     if (!gear::take(player, {DropConfigElement(1, ItemConfigId::sword_advance, items),
                              DropConfigElement(1, gear::kCoin, coins)})) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     PlyBlood* blood = player.blood_array.find(id);

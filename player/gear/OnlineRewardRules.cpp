@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
@@ -17,7 +18,7 @@ bool getOnlineReward(PlyPlayer& player, int32_t id) {
     const MstOnlineReward* row = MasterManager::Instance().getOnlineReward(id);
     if (!row) return false;
     if (player.daily_online_time < row->time) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     player.online_reward_array.push_back(id);

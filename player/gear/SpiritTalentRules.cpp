@@ -1,5 +1,6 @@
 #include "player/gear/SpiritTalentRules.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
@@ -15,7 +16,7 @@ bool upgradeSpiritTalent(PlyPlayer& player) {
         return false;
     }
     if (player.coin < row->cost_coin || !gear::take(player, gear::kCoin, row->cost_coin)) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     player.spirit_talent_level += 1;
@@ -38,7 +39,7 @@ bool studySpiritTalent(PlyPlayer& player, int32_t id) {
     if (!row) return false;
     const PlySpiritTalent* held = player.spirit_talent_array.find(id);
     if ((held ? held->level : 0) >= row->level_limit) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     player.spirit_talent_array.getOrAdd(id).id = id;
@@ -55,7 +56,7 @@ bool resetSpiritTalent(PlyPlayer& player) {
         return false;
     }
     if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     player.spirit_talent_array.clear();

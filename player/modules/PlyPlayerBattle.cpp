@@ -6,6 +6,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "player/BattleLink.h"
 #include "player/PlayerOutlets.h"
@@ -308,7 +309,7 @@ bool startChallenge(PlyPlayer& player, int32_t id) {
     if (!row) return false;
     if (!player.challenge_array.contains(id)) player.challenge_array.set(id, PlyChallenge::Create(id));
     if (player.challenge_array.find(id)->count >= row->limit_count) {
-        PlayerOutlets::get().tip("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     battleOver(player, false, nullptr, nullptr, false);
@@ -319,7 +320,7 @@ bool startChallenge(PlyPlayer& player, int32_t id) {
 bool startTower(PlyPlayer& player) {
     const int32_t floor = player.tower_level + 1;
     if (!MasterManager::Instance().getTower(floor)) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     battleOver(player, false, nullptr, nullptr, false);
@@ -330,16 +331,16 @@ bool startTower(PlyPlayer& player) {
 bool challengeEquipLevel(PlyPlayer& player) {
     const MstEquipLevel* row = MasterManager::Instance().getEquipLevel(player.equip_level);
     if (!row) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (player.pass_max_map_id < row->need_max_map_id) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     // The tier is fought in the scene battle; without one it would be reported started and never fought.
     if (!BattleLink::get().isRunning()) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     BattleLink::get().changeMap(4, player.equip_level, 1);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "platform/log/Log.h"
 #include "player/PlayerOutlets.h"
@@ -270,7 +271,7 @@ bool equipUpgrade(PlyPlayer& player, int64_t id) {
     if (!band) return false;
     const int32_t cost = equipUpgradeCost(level);
     if (getItemCount(player, band->cost_item_id) < BigInteger(cost)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, band->cost_item_id, cost)});
@@ -283,7 +284,7 @@ bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
     PlyEquip* piece = getEquip(player, id);
     if (!piece) return false;
     if (piece->is_lock == 1) {
-        PlayerOutlets::get().tip("已加锁，无法操作");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10010);
         return false;
     }
     const MasterManager& master = MasterManager::Instance();
@@ -305,7 +306,7 @@ bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
         sum += cost;
         reached = level;
     }
-    if (short_) PlayerOutlets::get().tip("材料不足");
+    if (short_) PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
     if (reached == piece->upgrade_level) return false;
     std::vector<DropConfigElement> cost;
     for (const auto& [item, sum] : spent)
@@ -320,14 +321,14 @@ bool equipWash(PlyPlayer& player, int64_t id, int32_t pos) {
     PlyEquip* piece = getEquip(player, id);
     if (!piece) return false;
     if (piece->is_lock == 1) {
-        PlayerOutlets::get().tip("已加锁，无法操作");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10010);
         return false;
     }
     const MasterManager& master = MasterManager::Instance();
     const MstEquipBase* base = master.getEquipBase(piece->level, piece->quality);
     if (!base || pos < 1 || pos > static_cast<int32_t>(piece->advance_property_array.size())) return false;
     if (getItemCount(player, kWashStone) < BigInteger(pos)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, kWashStone, pos)});

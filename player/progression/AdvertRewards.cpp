@@ -5,6 +5,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "platform/log/Log.h"
 #include "player/DataManager.h"
@@ -133,7 +134,7 @@ bool upgradeEnergyBuffLevel(PlyPlayer& player) {
     if (info.energy_buff_level >= kEnergyBuffMaxLevel) return false;
     const BigInteger cost(50 * info.energy_buff_level + 50);
     if (player.diamond < cost) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, ItemConfigId::diamond, cost)});
@@ -154,11 +155,11 @@ bool getAutoBoxReward(PlyPlayer& player, int32_t rewardRate) {
 bool getAdvertiseExtraBoxReward(PlyPlayer& player) {
     PlyAdvertiseInfo& info = player.advertise_info;
     if (info.extra_box_reward > 0) {
-        PlayerOutlets::get().tip("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     if (info.watch_count < kExtraBoxNeedWatch) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     grant(player, ItemConfigId::wash_equip, BigInteger(50));
@@ -174,7 +175,7 @@ bool getAccumulativeAdvertiseReward(PlyPlayer& player, int32_t id) {
     const MstAccumulativeAdvertise* row = MasterManager::Instance().getAccumulativeAdvertise(id);
     if (!row) return false;
     if (player.advertise_info.watch_count < row->need_count) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     claimed.push_back(id);

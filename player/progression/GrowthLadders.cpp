@@ -1,5 +1,6 @@
 #include "player/progression/GrowthLadders.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
@@ -28,15 +29,15 @@ struct LadderStep {
 
 bool climb(PlyPlayer& player, int32_t& level, const LadderStep& step) {
     if (!step.requirementMet) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     if (getItemCount(player, step.itemId) < BigInteger(step.itemCount)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     if (player.coin < BigInteger(step.coin)) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     take(player, step.itemId, BigInteger(step.itemCount));
@@ -63,7 +64,7 @@ bool upgradeRoleProperty(PlyPlayer& player, int32_t type, int32_t count) {
         const BigInteger cost = entryOf(row->coinArray, type);
         if (cost == BigInteger(0) || entryOf(row->valueArray, type) == BigInteger(0)) break;
         if (player.coin < total + cost) {
-            PlayerOutlets::get().tip("货币不足");
+            PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
             break;
         }
         total += cost;
@@ -82,19 +83,19 @@ bool unlockRoleForm(PlyPlayer& player, int32_t id) {
     if (player.role_form_array.contains(id)) return false;
     const MstRoleForm* row = MasterManager::Instance().getRoleForm(id);
     if (!row) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (player.level < row->need_level) {
-        PlayerOutlets::get().tip("境界不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10008);
         return false;
     }
     if (player.coin < BigInteger(row->cost_coin)) {
-        PlayerOutlets::get().tip("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     if (getItemCount(player, ItemConfigId::form_item) < BigInteger(row->cost_item)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     take(player, ItemConfigId::coin, BigInteger(row->cost_coin));
@@ -146,13 +147,13 @@ bool upgradeGodLevel(PlyPlayer& player, int32_t godType) {
     int32_t& level = godType == 2 ? player.god_level_2 : godType == 3 ? player.god_level_3 : player.god_level_1;
     const MstGodLevel* row = MasterManager::Instance().getGodLevel(level + 1);
     if (!row) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     const int32_t item = godType == 2 ? row->cost_item_2 : godType == 3 ? row->cost_item_3 : row->cost_item_1;
     const int32_t count = godType == 2 ? row->cost_count_2 : godType == 3 ? row->cost_count_3 : row->cost_count_1;
     if (getItemCount(player, item) < BigInteger(count)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     take(player, item, BigInteger(count));

@@ -6,6 +6,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/IdValuePair.h"
 #include "masterdata/MasterManager.h"
 #include "player/PlayerOutlets.h"
@@ -64,16 +65,16 @@ bool studyTalent(PlyPlayer& player, int32_t id) {
     const MstTalent* row = MasterManager::Instance().getTalent(id);
     if (!row) return false;
     if (getRemainTalentPoint(player) <= 0) {
-        PlayerOutlets::get().tip("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     if (getTalentStudyPointByGroup(player, row->group) < row->need_point) {
-        PlayerOutlets::get().tip("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     const PlyTalent* held = player.talent_array.find(id);
     if (held && held->level >= row->level_limit) {
-        PlayerOutlets::get().tip("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (!held) player.talent_array.set(id, PlyTalent::Create(id, 0));
@@ -89,7 +90,7 @@ bool resetTalent(PlyPlayer& player) {
         return false;
     }
     if (getItemCount(player, ItemConfigId::talent_item) < BigInteger(1)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, ItemConfigId::talent_item, BigInteger(1))});
@@ -118,14 +119,14 @@ bool refreshRoleTalentByPos(PlyPlayer& player, int32_t pos, int32_t type) {
     const PlyRoleTalent* slot = player.role_talent_array.find(pos);
     if (!slot) return false;
     if (slot->new_talent_id >= 1) {
-        PlayerOutlets::get().tip("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     const int32_t stone = type == 2   ? ItemConfigId::role_talent_refresh_item_2
                           : type == 3 ? ItemConfigId::role_talent_refresh_item_3
                                       : ItemConfigId::role_talent_refresh_item_1;
     if (getItemCount(player, stone) < BigInteger(1)) {
-        PlayerOutlets::get().tip("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     // Pending candidates of other slots are left out too, so accepting both never doubles a talent.
@@ -137,7 +138,7 @@ bool refreshRoleTalentByPos(PlyPlayer& player, int32_t pos, int32_t type) {
     const int32_t candidate = drawRoleTalent(held, type == 2 || type == 3 ? type : 1);
     if (candidate == 0) {
         // Nothing left to offer: keep the stone.
-        PlayerOutlets::get().tip("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     player.role_talent_array.find(pos)->new_talent_id = candidate;
@@ -150,7 +151,7 @@ bool replaceRoleTalentByPos(PlyPlayer& player, int32_t pos) {
     PlyRoleTalent* slot = player.role_talent_array.find(pos);
     if (!slot) return false;
     if (slot->new_talent_id < 1) {
-        PlayerOutlets::get().tip("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     slot->talent_id = slot->new_talent_id;
@@ -164,7 +165,7 @@ bool removeRoleTalentByPos(PlyPlayer& player, int32_t pos) {
     PlyRoleTalent* slot = player.role_talent_array.find(pos);
     if (!slot) return false;
     if (slot->new_talent_id < 1) {
-        PlayerOutlets::get().tip("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     slot->new_talent_id = 0;

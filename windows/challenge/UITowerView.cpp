@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
@@ -63,7 +64,7 @@ void UITowerView::onRefresh() {
 
 void UITowerView::onChallengeBtnClick() {
     if (!startTower(DataManager::Instance().player)) return;
-    PlayerOutlets::get().tip("发起挑战");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10009);
     UIManager::Instance().CloseUI("UITower");
 }
 

@@ -1,6 +1,7 @@
 #include "windows/equip/UIEquipViews.h"
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
@@ -125,7 +126,7 @@ void UIEquipLevelView::onRefresh() {
 
 void UIEquipLevelView::onUpgradeBtnClick() {
     if (!challengeEquipLevel(player())) return;  // the rule has shown its refusal
-    PlayerOutlets::get().tip("发起挑战");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10009);
     UIManager::Instance().CloseUI("UIEquipLevel");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
@@ -90,7 +91,7 @@ void UIAdvertiseView::onWatchAdvertiseBtnClick() {
         return;
     }
     if (info.watch_count >= kDailyWatchLimit) {
-        PlayerOutlets::get().tip("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return;
     }
     if (!data.isOpenAd()) {

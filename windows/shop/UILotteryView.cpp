@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
@@ -192,7 +193,7 @@ void UILotteryView::onAddGroupLevelBtnClick() {
         return;
     }
     choose_group_level -= 1;
-    PlayerOutlets::get().tip("已达最大等级");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
 }
 
 void UILotteryView::onGroupDetialPanelMaskBtnClick() { show(GroupDetialPanel, false); }

@@ -5,6 +5,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
@@ -228,14 +229,14 @@ void UIShopView::onShopItemBtnClick(int32_t id) {
 
 void UIShopView::onWatchAdvertiseBtnClick(int32_t k) {
     if (k < 1 || k > 6) {
-        PlayerOutlets::get().tip("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return;
     }
     DataManager& data = DataManager::Instance();
     const PlyAdvertiseInfo& info = data.player.advertise_info;
     const AdvertiseShopSlot& slot = kAdvertiseSlots[static_cast<size_t>(k - 1)];
     if (slotCounter(info, k) >= slot.dailyLimit) {
-        PlayerOutlets::get().tip("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return;
     }
     if (!data.isOpenAd()) {
