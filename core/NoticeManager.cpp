@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/GameServices.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "core/UINoticeView.h"
 
@@ -30,7 +31,7 @@ void NoticeManager::addGainItemMessage(int itemId, const BigInteger& count) {
         waiting = std::prev(noticeArray.end());
     }
     waiting->count += count;
-    waiting->text = "获得 " + *name + "x" + waiting->count.toString();
+    waiting->text = GameString::STRING_COMMON_1 + *name + "x" + waiting->count.toString();
 }
 
 void NoticeManager::addSpecialMessage(const std::string& str) {
