@@ -17,19 +17,21 @@
 #include "player/BattleLink.h"
 #include "player/PlayerOutlets.h"
 
-// Installs `self` for the lifetime of the holder, and takes it away again only when it is still installed.
+// Installs `self` for the lifetime of the holder; when it goes and is still installed, what was installed
+// before comes back.
 template <class Interface>
 class Installed {
 public:
-    explicit Installed(Interface* self) : self_(self) { Interface::install(self); }
+    explicit Installed(Interface* self) : self_(self), before_(Interface::installed()) { Interface::install(self); }
     ~Installed() {
-        if (Interface::installed() == self_) Interface::install(nullptr);
+        if (Interface::installed() == self_) Interface::install(before_);
     }
     Installed(const Installed&) = delete;
     Installed& operator=(const Installed&) = delete;
 
 private:
     Interface* self_;
+    Interface* before_;
 };
 
 class RecordingServices : public GameServices {
