@@ -14,6 +14,7 @@
 #include "app/GameWiring.h"
 #include "app/IdlePlayer.h"
 #include "app/ScriptRunner.h"
+#include "core/GameLaunch.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/folders/Folders.h"
@@ -182,6 +183,10 @@ int GameHost::run()
         if (!line_.fast && !windowed)
             std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(gameSeconds));
     }
+
+    // Fatal data stopped start-up: the message is logged already.
+    if (GameLaunch::startupFailure())
+        exitCode = 1;
 
     // Quit hooks write what is pending before anything goes away.
     engine->sendApplicationQuit();

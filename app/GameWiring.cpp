@@ -4,15 +4,19 @@
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
 #include "core/NoticeManager.h"
+#include "core/SettingsCheck.h"
+#include "core/StartupChecks.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/RequiredRows.h"
 #include "online/ChannelManager.h"
 #include "online/OnlineStartup.h"
 #include "player/PlayerStartup.h"
 #include "player/gear/GearRules.h"
 #include "player/progression/AdvertRewards.h"
 #include "player/progression/TaskRules.h"
+#include "platform/settings/Settings.h"
 #include "windows/WindowViews.h"
 #include "player/modules/PlayerModule.h"
 
@@ -28,6 +32,10 @@ void wireGameSubsystems()
             return row ? row->name : std::string();
         });
     };
+
+    // Fatal data stops start-up; further checks join these (see core/StartupChecks.h).
+    StartupChecks::add("settings", [] { checkSettings(platform::Settings::instance()); });
+    StartupChecks::add("required rows", [] { checkRequiredRows(MasterManager::Instance()); });
 
     registerWindowViews();
     registerPlayerHooks();
