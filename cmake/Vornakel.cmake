@@ -70,3 +70,19 @@ function(vk_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE VORNAKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# vk_fuzz(NAME SOURCE [DEPS lib...]): a fuzz target from one source defining LLVMFuzzerTestOneInput (and, if it
+# needs one, LLVMFuzzerInitialize). With VORNAKEL_FUZZ it is a libFuzzer binary; otherwise Replay.cpp beside it
+# runs the inputs it is given once. ctest replays corpus/NAME with it in every build.
+function(vk_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Threads::Threads)
+  if(VORNAKEL_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Replay.cpp)
+  endif()
+  add_test(NAME ${name}.corpus COMMAND ${name} -runs=0 ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  set_tests_properties(${name}.corpus PROPERTIES TIMEOUT 120)
+endfunction()

@@ -185,17 +185,23 @@ TEST_F(AnswerLogTest, ALongAnswerReachesTheLogAsABoundedPrefix) {
 }
 
 TEST_F(AnswerLogTest, AFiftyMegabyteAnswerIsRefusedWithoutGrowingMemoryOrTheLog) {
-    server_.streamBytes(50u * 1024 * 1024);
-    std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak count
-    const long before = peakMemoryKib();
-    fetchServerTime();
-    const long grown = peakMemoryKib() - before;
+    // Memory for an answer just over the cap, then for one of 50 MB: the same, however long the answer.
+    long grown[2] = {0, 0};
+    const size_t sizes[2] = {2 * platform::kMaxAnswerBytes, 50u * 1024 * 1024};
+    for (int i = 0; i < 2; ++i) {
+        server_.streamBytes(sizes[i]);
+        std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak count
+        const long before = peakMemoryKib();
+        fetchServerTime();
+        grown[i] = peakMemoryKib() - before;
+    }
+    // Taking the 50 MB in would add 100 MB at least (its string and the copies handed to the handler).
+    EXPECT_LT(grown[1], grown[0] + 8 * 1024) << grown[0] << " KiB, then " << grown[1] << " KiB";
 
-    EXPECT_LT(grown, 32 * 1024) << "peak memory grew by " << grown << " KiB";
     EXPECT_LT(fs::file_size(logFile()), 4096u);
-    bool failed = false;
+    int failed = 0;
     for (const std::string& line : logLines())
-        failed = failed || line.ends_with("INFO onGetServerTimeFail answer larger than " +
-                                          std::to_string(platform::kMaxAnswerBytes) + " bytes");
-    EXPECT_TRUE(failed);
+        failed += line.ends_with("INFO onGetServerTimeFail answer larger than " +
+                                 std::to_string(platform::kMaxAnswerBytes) + " bytes");
+    EXPECT_EQ(failed, 2);
 }

@@ -260,17 +260,21 @@ TEST(WebClient, AnswersAreTakenUpToTheCapAndRefusedBeyondIt) {
 TEST(WebClient, AFiftyMegabyteAnswerIsRefusedWithoutGrowingMemory) {
     LoopbackServer server;
     WebClient client;
-    constexpr size_t kFiftyMegabytes = 50u * 1024 * 1024;
     for (const std::string kind : {"chunked", "sized"}) {
-        resetPeakMemory();
-        const long before = peakMemoryKib();
-        const WebResult r = fetch(client, get(server.url("/" + kind + "/" + std::to_string(kFiftyMegabytes))));
-        const long grown = peakMemoryKib() - before;
-        EXPECT_TRUE(r.networkError) << kind;
-        EXPECT_EQ(r.error, "answer larger than " + std::to_string(kMaxAnswerBytes) + " bytes") << kind;
-        EXPECT_EQ(r.body, "") << kind;
-        // Taking the answer in would need 50 MB at least; the cap allows a few, room left for the sanitizers.
-        EXPECT_LT(grown, 32 * 1024) << kind << ": peak memory grew by " << grown << " KiB";
+        // Memory for an answer just over the cap, then for one of 50 MB: the same, however long the answer.
+        long grown[2] = {0, 0};
+        const size_t sizes[2] = {2 * kMaxAnswerBytes, 50u * 1024 * 1024};
+        for (int i = 0; i < 2; ++i) {
+            resetPeakMemory();
+            const long before = peakMemoryKib();
+            const WebResult r = fetch(client, get(server.url("/" + kind + "/" + std::to_string(sizes[i]))));
+            grown[i] = peakMemoryKib() - before;
+            EXPECT_TRUE(r.networkError) << kind << " " << sizes[i];
+            EXPECT_EQ(r.error, "answer larger than " + std::to_string(kMaxAnswerBytes) + " bytes") << kind;
+            EXPECT_EQ(r.body, "") << kind;
+        }
+        // Taking the 50 MB in would add 100 MB at least (its string and the copy handed over).
+        EXPECT_LT(grown[1], grown[0] + 8 * 1024) << kind << ": " << grown[0] << " KiB, then " << grown[1] << " KiB";
     }
 }
 
