@@ -23,6 +23,7 @@ void readAnswer(std::uint8_t reader, std::string_view text) {
         // The device login's handler takes the text itself.
         std::string token = "device";
         if (!onDeviceLoginAnswer(std::string(text), token)) require(token == "device");
+        platform::clearLogSecrets();  // a token taken is masked in the log from then on; one login a run, not millions
         return;
     }
     const platform::JsonValue answer = platform::parseJson(text);
