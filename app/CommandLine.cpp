@@ -49,6 +49,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             line.seed = parseSeed(value());
         } else if (flag == "--data-dir") {
             line.dataDir = value();
+        } else if (flag == "--resources") {
+            line.resourcesDir = value();
         } else if (flag == "--server") {
             line.server = value();
         } else if (flag == "--set") {
@@ -78,6 +80,7 @@ const char* commandLineUsage()
            "  --script FILE       play an automation script\n"
            "  --seed N            seed the random source\n"
            "  --data-dir DIR      keep the save, logs and settings in DIR\n"
+           "  --resources DIR     read the game's resources from DIR\n"
            "  --server URL|embedded  the game server to talk to\n"
            "  --set key=value     override a setting\n"
            "  --help, --version\n";

@@ -20,6 +20,7 @@ struct CommandLine {
     std::string scriptPath;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    std::string resourcesDir;              // empty: found beside the executable
     std::string server;                    // empty: the setting decides
     std::vector<std::pair<std::string, std::string>> overrides;  // --set key=value, in order
     bool help = false;

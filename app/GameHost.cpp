@@ -17,7 +17,9 @@
 #include "core/GameLaunch.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/folders/Folders.h"
+#include "platform/folders/ResourceFolder.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/http/WebRequest.h"
 #include "platform/log/Log.h"
@@ -75,11 +77,15 @@ int GameHost::run()
         std::vector<std::string> overrides;
         for (const auto& [key, value] : line_.overrides)
             overrides.push_back(key + "=" + value);
+        const std::filesystem::path resources =
+            platform::findResourceFolder(line_.resourcesDir, platform::currentExecutable());
+        engine::Resources::setRoot(resources);
         platform::Settings& settings = platform::Settings::instance();
-        settings.load(platform::Settings::defaultsFile(), folders.userSettingsFile(), overrides);
+        settings.load(platform::Settings::defaultsFile(resources), folders.userSettingsFile(), overrides);
         platform::openLogFile(folders.logFile());
         platform::logInfo("vornakel " + platform::installedVersion() + " starting; data in " +
                           folders.dataPath().string());
+        platform::logInfo("resources in " + resources.string());
 
         uint64_t seed = line_.seed ? *line_.seed : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
         platform::seedCurrentRandom(seed);

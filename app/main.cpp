@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "platform/device/Device.h"
+#include "platform/folders/ResourceFolder.h"
 #include "platform/settings/Settings.h"
 
 int main(int argc, char** argv)
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     }
     if (line.version) {
         try {
-            platform::Settings::instance().load(platform::Settings::defaultsFile(), {});
+            const auto resources = platform::findResourceFolder(line.resourcesDir, platform::currentExecutable());
+            platform::Settings::instance().load(platform::Settings::defaultsFile(resources), {});
             std::printf("vornakel %s\n", platform::installedVersion().c_str());
             return 0;
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-set(VORNAKEL_RESOURCE_DIR ${CMAKE_SOURCE_DIR}/resources CACHE PATH "Folder of the game's resources")
+# The sources' resources, for tests and benchmarks only: the programs find theirs at run time.
+set(VORNAKEL_RESOURCE_DIR ${CMAKE_SOURCE_DIR}/resources CACHE PATH "Folder of the game's resources for tests")
 
 # Adds every direct sub-folder of DIR that has a CMakeLists.txt, in name order.
 function(vk_add_subdirectories dir)
@@ -31,7 +32,6 @@ function(vk_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_compile_definitions(${name} PUBLIC VORNAKEL_RESOURCE_DIR="${VORNAKEL_RESOURCE_DIR}")
     foreach(pkg ${ARG_PKG})
       string(MAKE_C_IDENTIFIER ${pkg} id)
       pkg_check_modules(${id} REQUIRED IMPORTED_TARGET ${pkg})
@@ -41,7 +41,6 @@ function(vk_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    target_compile_definitions(${name} INTERFACE VORNAKEL_RESOURCE_DIR="${VORNAKEL_RESOURCE_DIR}")
   endif()
 endfunction()
 
@@ -57,7 +56,9 @@ function(vk_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${name} PRIVATE VORNAKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORNAKEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_definitions(${name} PRIVATE VORNAKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             VORNAKEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                             VORNAKEL_RESOURCE_DIR="${VORNAKEL_RESOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 120)
 endfunction()
 
@@ -68,7 +69,18 @@ function(vk_bench name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
-  target_compile_definitions(${name} PRIVATE VORNAKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE VORNAKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             VORNAKEL_RESOURCE_DIR="${VORNAKEL_RESOURCE_DIR}")
+endfunction()
+
+# vk_link_resources(TARGET): after each build of TARGET, links the sources' resources into the current build folder,
+# where TARGET is written, so a program run from the build tree finds them as an installed one finds share/vornakel.
+# The link is relative, so a source tree with its build folder inside can move.
+function(vk_link_resources target)
+  file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR}/resources)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E create_symlink ${relative} ${CMAKE_CURRENT_BINARY_DIR}/resources
+                     VERBATIM)
 endfunction()
 
 # vk_fuzz(NAME SOURCE [DEPS lib...]): a fuzz target from one source defining LLVMFuzzerTestOneInput (and, if it

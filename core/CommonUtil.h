@@ -79,8 +79,11 @@ public:
     static int64_t GetServerTime();
     // The game clock: the base as a 32-bit count plus the whole frame seconds since it was set.
     static int32_t GetCurrentTime();
-    // Local midnight (device time zone) of the day the game clock is in, counted like GetOsTime.
+    // The first existing second of the game clock's local date (device time zone), counted like GetOsTime:
+    // local midnight, or the first second after it where clocks go forward over midnight.
     static int32_t GetCurrentDayTime();
+    // The first existing second of the next local date after the game clock.
+    static int32_t GetNextDayTime();
 
     // ---- Random draws, uniform ----
 

@@ -1,5 +1,8 @@
 #include "core/NoticeManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/UIManager.h"
 #include "core/UINoticeView.h"
 
@@ -17,15 +20,22 @@ void NoticeManager::Init() {
 
 void NoticeManager::addMessage(const std::string& str) {
     if (!isInit || !noticeView) return;
-    noticeArray.push_back(str);
+    noticeArray.push_back({str, 0, BigInteger(0)});
 }
 
 void NoticeManager::addGainItemMessage(int itemId, const BigInteger& count) {
     if (itemId == 6001 || itemId == 6003) return;  // coins and experience show elsewhere
     if (!itemNameLookup()) return;
     const std::optional<std::string> name = itemNameLookup()(itemId);
-    if (!name) return;
-    addMessage("获得 " + *name + "x" + count.toString());
+    if (!name || !isInit || !noticeView) return;
+    auto waiting = std::find_if(noticeArray.begin(), noticeArray.end(),
+                                [itemId](const Notice& n) { return n.itemId == itemId; });
+    if (waiting == noticeArray.end()) {
+        noticeArray.push_back({"", itemId, BigInteger(0)});
+        waiting = std::prev(noticeArray.end());
+    }
+    waiting->count += count;
+    waiting->text = "获得 " + *name + "x" + waiting->count.toString();
 }
 
 void NoticeManager::addSpecialMessage(const std::string& str) {
@@ -43,7 +53,7 @@ void NoticeManager::Update() {
     if (timer < interval || noticeView->getNoticeCount() > 2) return;
     timer = 0.0f;
     if (noticeArray.empty()) return;
-    std::string next = std::move(noticeArray.front());
+    std::string next = std::move(noticeArray.front().text);
     noticeArray.pop_front();
     noticeView->AddNotice(next);
 }

@@ -25,6 +25,11 @@ std::optional<std::string> normalizeDecimal(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> normalizeAmount(std::string_view text) {
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+    return normalizeDecimal(text);
+}
+
 std::string decimalSortKey(std::string_view normalized) {
     // Non-negative numbers: 'P', the digit count, the digits. Negative ones: 'N' (below 'P'), the complement of
     // the digit count and of every digit, so a smaller magnitude sorts higher.
@@ -32,12 +37,13 @@ std::string decimalSortKey(std::string_view normalized) {
     std::string_view digits = negative ? normalized.substr(1) : normalized;
     std::size_t n = digits.size();
     std::size_t shown = negative ? kMaxDecimalDigits - n : n;
-    const char length[4] = {static_cast<char>('0' + shown / 1000 % 10), static_cast<char>('0' + shown / 100 % 10),
-                            static_cast<char>('0' + shown / 10 % 10), static_cast<char>('0' + shown % 10)};
+    constexpr std::size_t kLengthDigits = 8;  // as many as kMaxDecimalDigits has
+    std::string length = std::to_string(shown);
     std::string key;
-    key.reserve(digits.size() + 5);
+    key.reserve(digits.size() + 1 + kLengthDigits);
     key.push_back(negative ? 'N' : 'P');
-    key.append(length, 4);
+    key.append(kLengthDigits - length.size(), '0');
+    key.append(length);
     for (char c : digits) key.push_back(negative ? static_cast<char>('9' - (c - '0')) : c);
     return key;
 }

@@ -8,11 +8,15 @@
 
 namespace server {
 
-// Longest amount accepted; the sort key spends four digits on the length.
-inline constexpr std::size_t kMaxDecimalDigits = 9999;
+// Longest number the sort key can order: its length takes eight digits. Far beyond any request the server reads,
+// so in practice amounts of any length are kept.
+inline constexpr std::size_t kMaxDecimalDigits = 99'999'999;
 
 // "-?[0-9]+" without leading zeros ("-0" becomes "0"); nullopt for anything else.
 std::optional<std::string> normalizeDecimal(std::string_view text);
+
+// A ranking amount: "[0-9]+" without leading zeros; nullopt for a sign or anything else.
+std::optional<std::string> normalizeAmount(std::string_view text);
 
 // A text that sorts, byte by byte, in the order of the normalized numbers' values.
 std::string decimalSortKey(std::string_view normalized);

@@ -8,6 +8,8 @@
 //   srv.baseUrl();   // "http://127.0.0.1:<port>/", the game's server base address
 //   srv.stop();      // also done by the destructor
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +36,14 @@ struct ServerOptions {
     std::filesystem::path dataDir;          // holds server.db; created when missing
     std::filesystem::path switchesFile;     // empty: <dataDir>/switches.json; written with defaults when absent
     std::string loginKeyPrefix;             // when set, replaces the switches' "login_key"
+    // Refuse to start (and to take switches) without a login key: without one, passwords cannot be deciphered
+    // and so cannot be checked. The standalone server sets it.
+    bool requireLoginKey = false;
+    // Connections. The connection thread holds every connection; only whole requests reach the workers.
+    int workers = 0;                                // 0: one per core, at least 4
+    std::chrono::milliseconds headTimeout{10000};   // from a request's first byte to the end of its headers
+    std::chrono::milliseconds bodyTimeout{30000};   // from the end of the headers to the end of the body
+    std::chrono::milliseconds idleTimeout{5000};    // a kept-alive connection between requests
     // One line per request (method, path, status) and per problem; called from the server's threads.
     std::function<void(std::string_view)> log;
 };
@@ -68,6 +78,8 @@ public:
 
     int port() const;
     std::string baseUrl() const;
+    int workerCount() const;
+    std::size_t openConnections() const;
 
     // Controls for every endpoint; controls set for one endpoint take precedence over these.
     void setControls(const ServerControls& controls);

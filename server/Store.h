@@ -1,22 +1,26 @@
 #pragma once
 // The server's own database: accounts, issued tokens (as digests), ranking rows, redeemed gift codes, advert
-// watch counts and cloud saves. One connection, used under one lock; every statement binds its values.
+// watch counts and cloud saves. Writes go through one connection under one lock; reads each borrow a read-only
+// connection of their own (WAL), so a read never waits behind a write.
+
+#include "server/Sqlite.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace server {
 
-class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A token expires once it has gone this long without use; every use starts the time again.
+inline constexpr std::int64_t kTokenIdleSeconds = 30 * 24 * 3600;
+// A use is written down at most once a minute, so a token may live up to a minute longer than the idle time.
+inline constexpr std::int64_t kTokenTouchSeconds = 60;
+// An account keeps its most recently used tokens up to this many; a new login drops the least recently used.
+inline constexpr int kTokensPerAccount = 8;
 
 struct AccountRow {
     std::int64_t uid = 0;
@@ -43,7 +47,7 @@ struct RankRow {
 
 class Store {
 public:
-    // Opens or creates the database file. Throws StoreError.
+    // Opens or creates the database file, bringing an older one up to date. Throws StoreError.
     explicit Store(const std::filesystem::path& file);
     ~Store();
     Store(const Store&) = delete;
@@ -54,13 +58,23 @@ public:
     AccountRow addAccount(std::string_view account, std::string_view salt, std::string_view hash, int iterations,
                           std::int64_t now);
 
+    // Records a new token; drops every expired token and the account's least recently used ones beyond
+    // kTokensPerAccount.
     void addToken(std::string_view tokenDigest, std::int64_t uid, std::int64_t now);
-    std::optional<std::int64_t> uidForToken(std::string_view tokenDigest);
+    // The account of a live token, counting this as a use; an expired token is dropped and answers nullopt.
+    std::optional<std::int64_t> uidForToken(std::string_view tokenDigest, std::int64_t now);
+    std::int64_t tokenCount(std::int64_t uid);
 
     // The latest report of an account replaces its row; rows are ordered by `sortKey` (highest first).
     void putRankRow(const RankRow& row, std::string_view sortKey, std::int64_t now);
-    std::vector<RankRow> topRankRows(int limit);
-    std::int64_t rankRowCount();
+    struct RankWrite {
+        RankRow row;
+        std::string sortKey;
+    };
+    // Several reports in one transaction, in order.
+    void putRankRows(const std::vector<RankWrite>& writes, std::int64_t now);
+    // Every row, highest first.
+    std::vector<RankRow> rankRows();
 
     // Records the code for the account; true only for the one request that recorded it.
     bool redeem(std::int64_t uid, std::string_view code, std::string_view createTime, std::int64_t now);

@@ -1,5 +1,7 @@
 #include "server/Switches.h"
 
+#include "server/Text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -40,16 +42,6 @@ void readBool(const Json& object, const char* key, bool& target) {
     if (it == object.end()) return;
     if (!it->is_boolean()) throw SwitchesError(std::string("switch \"") + key + "\" must be true or false");
     target = it->get<bool>();
-}
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
 }
 
 // Errors name a code by its place in the list: the keys themselves are worth something.

@@ -908,7 +908,8 @@ def gen_equip_levels():
     rows = []
     for t in range(1, EQUIP_TIERS + 1):
         x = 100 * t + 50
-        row = {"id": t, "need_max_map_id": t}
+        # Reaching map t + 1 means map t is cleared; the tier window names map need_max_map_id - 1.
+        row = {"id": t, "need_max_map_id": t + 1}
         row.update(opponent(x, hp_mul=6.0, atk_mul=1.2, interval=1200, crit=200 * t))
         rows.append(row)
     return rows

@@ -550,8 +550,13 @@ class Checker:
     def equipment(self):
         tiers = len(self.rows("MstEquipLevelConfig")) + 1
         for (n, row) in self.rows("MstEquipLevelConfig"):
-            if not self.has("MstMapConfig", row.get("need_max_map_id")):
-                self.err("MstEquipLevelConfig", n, row, "need_max_map_id", "map %s has no row" % row.get("need_max_map_id"))
+            need = row.get("need_max_map_id")
+            if not self.has("MstMapConfig", need):
+                self.err("MstEquipLevelConfig", n, row, "need_max_map_id", "map %s has no row" % need)
+            # The tier window names the map to clear, need_max_map_id - 1; without it the tier reads as the last.
+            elif not self.has("MstMapConfig", need - 1):
+                self.err("MstEquipLevelConfig", n, row, "need_max_map_id",
+                         "map %s to clear (one below) has no row" % (need - 1))
         base = {}
         words = {1001, 1002, 1003}
         for (n, row) in self.rows("MstEquipBaseConfig"):

@@ -8,17 +8,13 @@
 
 #include "platform/engine/Debug.h"
 
-#ifndef VORNAKEL_RESOURCE_DIR
-#define VORNAKEL_RESOURCE_DIR "resources"
-#endif
-
 namespace engine {
 
 namespace {
 
 struct State {
     std::mutex mutex;
-    std::filesystem::path root = VORNAKEL_RESOURCE_DIR;
+    std::filesystem::path root;
     std::map<std::string, TemplatePtr, std::less<>> templates;
     std::map<std::string, SpritePtr, std::less<>> sprites;
     std::map<std::string, AudioClipPtr, std::less<>> clips;

@@ -1,5 +1,5 @@
 #pragma once
-// Resources by extension-less path under one root folder (default: the build's VORNAKEL_RESOURCE_DIR).
+// Resources by extension-less path under one root folder, set at start-up (platform/folders/ResourceFolder.h finds it).
 //
 //   loadText("Config/GameUIConfig")      -> <root>/Config/GameUIConfig.json
 //   loadTemplate("Prefabs/UI/UILobby")   -> <root>/Prefabs/UI/UILobby.json, parsed, checked and cached

@@ -44,8 +44,8 @@ Settings& Settings::instance() {
     return settings;
 }
 
-std::filesystem::path Settings::defaultsFile() {
-    return std::filesystem::path(VORNAKEL_RESOURCE_DIR) / "settings.json";
+std::filesystem::path Settings::defaultsFile(const std::filesystem::path& resourceFolder) {
+    return resourceFolder / "settings.json";
 }
 
 const std::vector<std::string>& Settings::secretKeys() {

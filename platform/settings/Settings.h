@@ -1,6 +1,6 @@
 #pragma once
 // The game's settings: every built-in address, key, password and identifier, with its default in
-// resources/settings.json. A user file (<config>/settings.json) and "--set key=value" override the defaults,
+// <resources>/settings.json. A user file (<config>/settings.json) and "--set key=value" override the defaults,
 // in that order. Only keys the defaults file names are accepted, and each keeps the kind of its default.
 // Secret values are never logged: describeForLog() masks them and they are registered with the log's masking.
 
@@ -25,7 +25,11 @@ public:
 
     // The process-wide settings; empty until load() is called on it.
     static Settings& instance();
-    static std::filesystem::path defaultsFile();  // resources/settings.json
+    static std::filesystem::path defaultsFile(const std::filesystem::path& resourceFolder);  // <folder>/settings.json
+#ifdef VORNAKEL_RESOURCE_DIR
+    // Tests and benchmarks read the sources' defaults; the programs find their resources at run time.
+    static std::filesystem::path defaultsFile() { return defaultsFile(VORNAKEL_RESOURCE_DIR); }
+#endif
 
     // Replaces everything held. The user file may be missing; a present one must be a JSON object.
     // Throws SettingsError naming the file (and the key) on a missing defaults file, malformed JSON,

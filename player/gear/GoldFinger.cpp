@@ -9,8 +9,8 @@
 bool buyGoldFingerReward(PlyPlayer& player, int32_t id, int32_t count) {
     const MstGoldFinger* row = MasterManager::Instance().getGoldFinger(id);
     if (!row) return false;
-    // A negative count would turn the costs into gains.
-    if (count <= 0) return false;
+    // A negative count would turn the costs into gains; 0 buys nothing and succeeds.
+    if (count < 0) return false;
     const BigInteger items = BigInteger(count) * BigInteger(row->cost_count);
     const BigInteger coins = BigInteger(count) * BigInteger(row->cost_coin);
     if (getItemCount(player, row->cost_item_id) < items) {

@@ -30,6 +30,7 @@ void PlayerModule::onUpdateSecond() {
     checkAutoBoxReward(player);
     checkOreHome(player);
     checkHalo(player);
+    checkEnergyBuffEnd(player);
     checkBattle(player, 1, nullptr, nullptr, false);
     player.daily_online_time += 1;
     player.history_online_time += 1;
@@ -59,6 +60,13 @@ void PlayerModule::battlePointChange() {
     specialTipsState = true;
     lastBattlePoint = DataManager::Instance().player.battle_point;
     specialTipsTimer = 0;
+}
+
+void PlayerModule::checkEnergyBuffEnd(PlyPlayer& player) {
+    const int32_t now = CommonUtil::GetCurrentTime();
+    const int32_t end = player.advertise_info.energy_buff_end_time;
+    if (lastSecondTime < end && end <= now) player.recalculate(true);
+    lastSecondTime = now;
 }
 
 void PlayerModule::doTask(int32_t type, const BigInteger& amount, int32_t param) {

@@ -8,6 +8,8 @@
 #include "core/Singleton.h"
 #include "platform/bigint/BigInteger.h"
 
+class PlyPlayer;
+
 class PlayerModule : public Singleton<PlayerModule> {
 public:
     float thirtySecondTimer = 0;
@@ -16,6 +18,8 @@ public:
     float specialTipsInterval = 0.1f;
     bool specialTipsState = false;
     BigInteger lastBattlePoint;
+    // The game-clock second of the last one-second tick, to see an energy buff end between two ticks.
+    int32_t lastSecondTime = 0;
 
     // The ranking report, installed by the online layer; nothing is sent until then.
     std::function<void()> rankReport;
@@ -32,6 +36,8 @@ public:
     void onRankReportSuccess(const std::string& answer);
     void onRankReportFail(const std::string& error);
     void battlePointChange();
+    // The buff counts only when properties are derived, so its end takes one recalculation of its own.
+    void checkEnergyBuffEnd(PlyPlayer& player);
 
     void doTask(int32_t type, const BigInteger& amount, int32_t param);
     void doHonor(int32_t type, const BigInteger& amount, int32_t param);

@@ -270,6 +270,7 @@ void checkMonsterDeadEvent(PlyPlayer& player, int32_t count) {
 }
 
 bool addMap(PlyPlayer& player, int32_t count) {
+    if (count < 0) return false;  // a step back past the lowest level would land on level 0 or below
     const MasterManager& master = MasterManager::Instance();
     const MstMap* current = master.getMap(player.choose_map_id);
     if (!current) return false;
@@ -290,6 +291,7 @@ bool addMap(PlyPlayer& player, int32_t count) {
 }
 
 bool reduceMap(PlyPlayer& player, int32_t count) {
+    if (count < 0) return false;  // a step forward here would skip the caps that addMap keeps
     const MstMap* current = MasterManager::Instance().getMap(player.choose_map_id);
     if (!current) return false;
     int64_t target = static_cast<int64_t>(current->total_level) + player.choose_map_level - count;

@@ -105,6 +105,7 @@ void removeItem(PlyPlayer& player, int32_t id, const BigInteger& count) {
 bool usePacketItem(PlyPlayer& player, int32_t id, const BigInteger& count) {
     const MstItem* row = MasterManager::Instance().getItem(id);
     if (!row || (row->type != ItemType::packet && row->type != ItemType::random_packet)) return false;
+    if (count.sign() < 0) return false;  // taking a negative count would add packs
     const PlyItem* held = player.item_array.find(id);
     if (!held || held->count < count) return false;
     // Bounded by the held count, which the check above compared against.

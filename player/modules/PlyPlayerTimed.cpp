@@ -38,8 +38,9 @@ void refill(int32_t& count, int32_t& dueTime, int32_t max, int32_t period) {
 
 void checkOnCrossDay(PlyPlayer& player) {
     if (CommonUtil::GetCurrentTime() < player.cross_day_time) return;
-    // Midnight of the game clock's day, so a device clock behind the server cannot repeat the reset.
-    player.cross_day_time = CommonUtil::GetCurrentDayTime() + 86401;
+    // One second into the next local date of the game clock: whatever the day's length (clocks going back
+    // or forward), the change then runs once per date, and a device clock behind the server cannot repeat it.
+    player.cross_day_time = CommonUtil::GetNextDayTime() + 1;
     onCrossDay(player);
 }
 

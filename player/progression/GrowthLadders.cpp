@@ -52,6 +52,8 @@ bool climb(PlyPlayer& player, int32_t& level, const LadderStep& step) {
 }  // namespace
 
 bool upgradeRoleProperty(PlyPlayer& player, int32_t type, int32_t count) {
+    // Below 0 there is nothing to buy (0 still buys one level), and the progress reported would go back.
+    if (count < 0) return false;
     if (!player.role_property_level_array.find(type)) player.role_property_level_array.set(type, 0);
     const int32_t start = *player.role_property_level_array.find(type);
     const MasterManager& master = MasterManager::Instance();

@@ -13,6 +13,7 @@
 
 #include "core/CoreComponents.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/platform/frontend/XvfbDisplay.h"
 
@@ -93,6 +94,7 @@ private:
 // Where the lobby template puts a widget on the canvas.
 engine::Rect lobbyWidgetRect(const std::string& path)
 {
+    engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
     engine::Engine engine;
     engine::registerWidgets();
     registerCoreComponents();

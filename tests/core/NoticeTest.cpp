@@ -80,7 +80,30 @@ TEST_F(NoticeTest, GainMessages) {
     notices->addGainItemMessage(999999, BigInteger(1));
     notices->addGainItemMessage(6000, BigInteger(5));
     ASSERT_EQ(notices->noticeArray.size(), 1u);
-    EXPECT_EQ(notices->noticeArray.front(), "获得 <color=#FFFFFFFF>钻石</color>x5");
+    EXPECT_EQ(notices->noticeArray.front().text, "获得 <color=#FFFFFFFF>钻石</color>x5");
+}
+
+TEST_F(NoticeTest, GainsOfAWaitingItemJoinItsToastInPlace) {
+    NoticeManager::itemNameLookup() = [](int id) -> std::optional<std::string> { return "item" + std::to_string(id); };
+    notices->timer = 0.0f;
+    notices->addGainItemMessage(1003, BigInteger(5));
+    notices->addMessage("refused");
+    notices->addGainItemMessage(1004, BigInteger(2));
+    for (int i = 0; i < 1000; ++i) {
+        notices->addGainItemMessage(1003, BigInteger(5));
+        notices->addGainItemMessage(1004, BigInteger(2));
+    }
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const NoticeManager::Notice& n : notices->noticeArray) out.push_back(n.text);
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"获得 item1003x5005", "refused", "获得 item1004x2002"}));
+    eng->runFrame(0.6);  // the stone toast leaves the queue; the next stones start a toast of their own
+    notices->addGainItemMessage(1003, BigInteger(1));
+    notices->addGainItemMessage(1004, BigInteger(1));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"refused", "获得 item1004x2003", "获得 item1003x1"}));
+    EXPECT_EQ(view->getNoticeCount(), 1);
 }
 
 TEST_F(NoticeTest, MessagesBeforeTheWindowRegistersAreDropped) {

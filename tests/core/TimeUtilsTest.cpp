@@ -3,6 +3,7 @@
 #include "core/CommonUtil.h"
 #include "core/TimeUtils.h"
 #include "platform/clock/Clock.h"
+#include "tests/support/TimeZones.h"
 
 namespace {
 
@@ -86,6 +87,23 @@ TEST_F(GameClockTest, DayStartIgnoresADeviceClockThatDisagrees) {
     EXPECT_EQ(dayStart, kNewYear2026 - kChina);
     EXPECT_LE(dayStart, CommonUtil::GetCurrentTime());
     EXPECT_GT(dayStart + 86400, CommonUtil::GetCurrentTime());
+}
+
+// Where clocks change the date is not 86400 seconds long, and where they skip midnight it begins later.
+TEST_F(GameClockTest, DayStartAndNextDateAreTheirFirstExistingSeconds) {
+    platform::SystemClock zoned;
+    platform::ScopedClock scope(zoned);
+    for (const ZoneDay& d : kZoneDays) {
+        SCOPED_TRACE(std::string(d.zone) + " " + d.date + ", " + d.change);
+        ASSERT_TRUE(ScopedTimeZone::installed(d.zone)) << "the zone database (tzdata) is not installed";
+        ScopedTimeZone zone(d.zone);
+        for (int64_t at : {d.start, d.start + 3 * 3600, (d.start + d.next) / 2, d.next - 3600, d.next - 1}) {
+            GameClockState::serverTime = at;
+            GameClockState::systemDeltaTime = 0.0;
+            EXPECT_EQ(CommonUtil::GetCurrentDayTime(), d.start) << at;
+            EXPECT_EQ(CommonUtil::GetNextDayTime(), d.next) << at;
+        }
+    }
 }
 
 TEST_F(GameClockTest, MillisecondsOfTheDeviceClock) {

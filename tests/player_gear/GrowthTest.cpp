@@ -86,6 +86,18 @@ TEST_F(GrowthTest, SpiritTalentPointsAreBoughtSpentAndGivenBack) {
     EXPECT_EQ(takeTips(), Tips{"已达最多天赋点"});
 }
 
+TEST_F(GrowthTest, BulletLaddersClimbToTheirRealTops) {
+    PlyPlayer& p = player();
+    for (auto [id, top] : {std::pair{11001, 50}, {11002, 50}, {11003, 50}, {11004, 50}, {11005, 10}}) {
+        addItem(p, id, 1000000);
+        int32_t bought = 0;
+        while (bought < 1000 && upgradeBullet(p, id)) ++bought;
+        EXPECT_EQ(bought, top) << id;
+        EXPECT_EQ(p.bullet_array.find(id)->level, top) << id;
+        EXPECT_EQ(takeTips(), Tips{"已达最大等级"}) << id;
+    }
+}
+
 TEST_F(GrowthTest, BulletLaddersEndWhereTheNextRowAsksNothing) {
     PlyPlayer& p = player();
     addItem(p, 11001, 4);  // level 1 of bullet 1 costs 5

@@ -3,6 +3,9 @@
 #include "Fixture.h"
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "tests/support/TimeZones.h"
+
+#include <map>
 
 class PlayerModuleTest : public RulesFixture {
 protected:
@@ -47,11 +50,17 @@ TEST_F(PlayerModuleTest, DayChangeFollowsTheGameClockNotTheDevice) {
     ASSERT_EQ(p.cross_day_time, 0);
     p.daily_online_time = 77;
     p.gamble_count = 3;
+    MasterManager& master = MasterManager::Instance();
     const MstTask* daily = nullptr;
-    for (const auto& [id, row] : MasterManager::Instance().MstTaskDict)
+    for (const auto& [id, row] : master.MstTaskDict)
         if (row.task_type == 1) daily = &row;
     ASSERT_NE(daily, nullptr);
+    // Every shipped task is daily: one row is made lasting for this test.
+    MstTask* lasting = master.MstTaskDict.find(master.MstTaskDict.begin()->first);
+    ASSERT_NE(lasting, daily);
+    const int32_t lastingType = std::exchange(lasting->task_type, 2);
     p.task_array.set(daily->id, PlyTask::Create(daily->id, daily->finish_type, 5, 1));
+    p.task_array.set(lasting->id, PlyTask::Create(lasting->id, lasting->finish_type, 7, 2));
     p.task_array.set(999999, PlyTask::Create(999999, 1, 5, 1));  // no row: kept
     // The device clock lags the server by two days.
     clock_.setUtcSeconds(kStart - 2 * 86400);
@@ -63,6 +72,9 @@ TEST_F(PlayerModuleTest, DayChangeFollowsTheGameClockNotTheDevice) {
     EXPECT_EQ(p.task_array.find(daily->id)->state, 0);
     EXPECT_EQ(p.task_array.find(daily->id)->progress, BigInteger(0));
     EXPECT_EQ(p.task_array.find(999999)->state, 1);
+    EXPECT_EQ(p.task_array.find(lasting->id)->state, 2);
+    EXPECT_EQ(p.task_array.find(lasting->id)->progress, BigInteger(7));
+    lasting->task_type = lastingType;
     p.gamble_count = 3;
     advance(5);
     checkOnCrossDay(p);
@@ -72,6 +84,51 @@ TEST_F(PlayerModuleTest, DayChangeFollowsTheGameClockNotTheDevice) {
     EXPECT_EQ(p.gamble_count, 0);
     EXPECT_EQ(p.cross_day_time, midnight + 86400 + 86401);
 }
+
+// Three days of seconds in a zone, starting at noon of the day before its clock change.
+class DayChangeInZoneTest : public PlayerModuleTest, public ::testing::WithParamInterface<ZoneDay> {};
+
+TEST_P(DayChangeInZoneTest, OncePerLocalDateOneSecondIntoIt) {
+    const ZoneDay& d = GetParam();
+    ASSERT_TRUE(ScopedTimeZone::installed(d.zone)) << "the zone database (tzdata) is not installed";
+    ScopedTimeZone zone(d.zone);
+    platform::SystemClock zoned;
+    platform::ScopedClock scope(zoned);
+    auto dateOf = [&](int64_t utc) {
+        const platform::LocalTime t = zoned.toLocal(utc);
+        return t.year * 10000 + t.month * 100 + t.day;
+    };
+    GameClockState::serverTime = d.start - 12 * 3600;
+    PlyPlayer& p = player();
+    std::map<int, int> changesOnDate;  // every local date seen, with its day changes
+    std::vector<int64_t> changes;
+    for (int s = 0; s < 72 * 3600; ++s) {
+        advance(1);
+        const int64_t now = CommonUtil::GetCurrentTime();
+        p.gamble_count = 1;  // the day change clears it
+        checkOnCrossDay(p);
+        int& onDate = changesOnDate[dateOf(now)];
+        if (p.gamble_count == 0) {
+            ++onDate;
+            changes.push_back(now);
+        }
+    }
+    EXPECT_EQ(changesOnDate.size(), 4u);
+    for (const auto& [date, n] : changesOnDate) EXPECT_EQ(n, 1) << date;
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[0], d.start - 12 * 3600 + 1);  // a new player's first tick
+    EXPECT_EQ(changes[1], d.start + 1);
+    EXPECT_EQ(changes[2], d.next + 1);
+    EXPECT_NE(dateOf(changes[3] - 2), dateOf(changes[3] - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockChanges, DayChangeInZoneTest, ::testing::ValuesIn(kZoneDays),
+                         [](const ::testing::TestParamInfo<ZoneDay>& info) {
+                             std::string name = std::string(info.param.zone) + "_" + info.param.date;
+                             for (char& c : name)
+                                 if (c == '/') c = '_';
+                             return name;
+                         });
 
 TEST_F(PlayerModuleTest, TowerIncomePaysWholePeriods) {
     PlyPlayer& p = player();
@@ -140,6 +197,25 @@ TEST_F(PlayerModuleTest, RateWindowsKeepTheBestMinute) {
     ASSERT_EQ(p.coinPerSecArray.size(), 6u);
     EXPECT_EQ(p.coinPerSecArray.front(), BigInteger(1));  // the 7th window pushed out the first
     EXPECT_EQ(p.coinPerSec, BigInteger(1005));            // the best sum does not fall
+}
+
+TEST_F(PlayerModuleTest, EnergyBuffEndsAtTheFirstTickPastItsEnd) {
+    PlyPlayer& p = player();
+    p.map_battle_state = 2;  // no duel, so nothing else derives the properties again
+    p.recalculate(false);
+    const BigInteger attack = p.getPropertyValue(1);
+    ASSERT_GT(attack, BigInteger(0));
+    p.advertise_info.energy_buff_end_time = CommonUtil::GetCurrentTime() + 3;
+    p.recalculate(true);
+    const BigInteger raised = p.getPropertyValue(1);
+    EXPECT_GT(raised, attack);  // half as much again
+    tick(2);
+    EXPECT_EQ(p.getPropertyValue(1), raised);
+    tick(1);  // the end second: the buff no longer counts
+    EXPECT_EQ(p.getPropertyValue(1), attack);
+    setProperty(p, 1, 42);
+    tick(5);
+    EXPECT_EQ(p.getPropertyValue(1), BigInteger(42));  // once per end, not every tick after
 }
 
 TEST_F(PlayerModuleTest, BattlePointToast) {

@@ -69,6 +69,24 @@ TEST_F(ProgressionTest, AdvertShopSlotsHaveDailyLimits) {
     EXPECT_TRUE(tips.empty());
 }
 
+TEST_F(ProgressionTest, EveryAdvertShopSlotGrantsItsOwnItemUpToItsLimit) {
+    struct Slot {
+        int32_t type, item, count, limit;
+    } slots[] = {{5, 6000, 200, 10}, {6, 1004, 10, 20}, {7, 1001, 200, 5},
+                 {8, 1513, 20, 5},   {9, 1514, 20, 5},  {10, 1515, 10, 5}};
+    for (const Slot& s : slots) {
+        SCOPED_TRACE(s.type);
+        DataManager::Instance().player = PlyPlayer::Create();
+        PlyPlayer& p = player();
+        const BigInteger before = getItemCount(p, s.item);
+        gains.clear();
+        for (int i = 0; i < s.limit; ++i) ASSERT_TRUE(getAdvertiseItem(p, s.type, true));
+        EXPECT_FALSE(getAdvertiseItem(p, s.type, true));
+        EXPECT_EQ(gains, (std::vector<std::pair<int32_t, BigInteger>>(s.limit, {s.item, BigInteger(s.count)})));
+        EXPECT_EQ(getItemCount(p, s.item), before + BigInteger(s.count * s.limit));
+    }
+}
+
 TEST_F(ProgressionTest, EnergyBuffOncePerDayExtendsAnActiveBuff) {
     PlyPlayer& p = player();
     PlyAdvertiseInfo& info = p.advertise_info;
@@ -160,6 +178,46 @@ TEST_F(ProgressionTest, IdleRewardCapsAtADayAndTheAdvertTriples) {
     EXPECT_EQ(p.hook_reward_count, 0);
     EXPECT_TRUE(p.hook_item_array.empty());
     EXPECT_FALSE(getHookReward(p, 1));
+}
+
+// Ten idle minutes are 180 kill-seconds (30 % of 600 s); each kill pays 51 times the map's coins.
+TEST_F(ProgressionTest, IdleRewardPaysTheMapAndClearTimeOfItsBranch) {
+    const MasterManager& master = MasterManager::Instance();
+    auto coins = [&](int32_t mapId, int32_t step) {
+        const MstMap* row = master.getMap(mapId);
+        return row->base_coin + row->add_coin * BigInteger(step);
+    };
+    const int32_t mapOneTop = master.getMap(1)->level_range;
+    struct Case {
+        const char* what;
+        int32_t mapId, level, chooseTime, bestTime;
+        BigInteger expected;
+    } cases[] = {
+        {"the chosen level at its clear time: 15 kills", 1, 20, 12, 0, coins(1, 20) * BigInteger(51 * 15)},
+        {"the level below at the best clear time: 9 kills", 1, 20, 0, 20, coins(1, 19) * BigInteger(51 * 9)},
+        {"below level 1, the previous map's top; at least 7 s: 25 kills", 2, 1, 0, 5,
+         coins(1, mapOneTop) * BigInteger(51 * 25)},
+        {"no clear time: map 1 level 1 at 10 s, 18 kills", 2, 50, 0, 0, coins(1, 1) * BigInteger(51 * 18)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataManager::Instance().player = PlyPlayer::Create();
+        PlyPlayer& p = player();
+        p.property_array.set(8, PlyProperty::Create(8, 0));
+        p.choose_map_id = c.mapId;
+        p.choose_map_level = c.level;
+        p.choose_map_time = c.chooseTime;
+        p.pass_max_map_time = c.bestTime;
+        p.hook_time = now() - 600;
+        ScriptedRandom random;
+        for (int minute = 0; minute < 10; ++minute) random.push(10000);  // one roll a minute, above every drop
+        platform::ScopedRandom scope(random);
+        checkHookReward(p);
+        EXPECT_EQ(random.pending(), 0u);
+        EXPECT_EQ(p.hook_reward_count, 10);
+        EXPECT_EQ(p.hook_coin, c.expected);
+        EXPECT_TRUE(p.hook_item_array.empty());
+    }
 }
 
 TEST_F(ProgressionTest, IdleRewardHoldsNoItemForAnEquipmentDrop) {

@@ -44,10 +44,15 @@ TEST(ServerDecimal, NormalizesAndSortsByValue) {
     EXPECT_EQ(server::normalizeDecimal("-000"), "0");
     EXPECT_EQ(server::normalizeDecimal("-0012"), "-12");
     for (const char* bad : {"", "-", "+1", "1 ", "0x1", "1e3", "１"}) EXPECT_EQ(server::normalizeDecimal(bad), std::nullopt);
-    EXPECT_EQ(server::normalizeDecimal(std::string(server::kMaxDecimalDigits + 1, '7')), std::nullopt);
+    const std::string long20k(20000, '7');  // far longer than any amount, and still a number
+    EXPECT_EQ(server::normalizeDecimal("000" + long20k), long20k);
+    EXPECT_EQ(server::normalizeAmount("0012"), "12");
+    for (const char* bad : {"-1", "-0", "", "+1", "1.0"}) EXPECT_EQ(server::normalizeAmount(bad), std::nullopt) << bad;
 
-    std::vector<std::string> ascending = {"-" + std::string(40, '9'), "-100", "-99", "-1", "0", "1", "9", "10",
-                                          "9223372036854775807", "9223372036854775808", std::string(40, '9')};
+    std::vector<std::string> ascending = {"-" + long20k, "-" + std::string(40, '9'), "-100", "-99", "-1", "0", "1",
+                                          "9", "10", "9223372036854775807", "9223372036854775808",
+                                          std::string(40, '9'), std::string(9999, '9'), "1" + std::string(9999, '0'),
+                                          long20k};
     std::vector<std::string> byKey = ascending;
     std::reverse(byKey.begin(), byKey.end());
     std::sort(byKey.begin(), byKey.end(),

@@ -114,14 +114,17 @@ TEST_F(ServerTest, RankingIsOrderedByBattlePointAsWholeNumbersOfAnyLength) {
         std::string battlePoint;
         std::string reported;  // as the server keeps it
     };
+    // p6's second report is refused (no amount is below zero), so its first one stands.
     std::vector<Player> players = {{"p1", "12", "12"},           {"p2", thirty, thirty}, {"p3", "0099", "99"},
-                                   {"p4", thirtyOne, thirtyOne}, {"p5", "99", "99"},     {"p6", "-5", "-5"},
+                                   {"p4", thirtyOne, thirtyOne}, {"p5", "99", "99"},     {"p6", "-5", "1"},
                                    {"p7", "0", "0"}};
     std::map<std::string, std::string> uidOf;
     for (const auto& p : players) {
         std::string token = login(p.name);
-        ASSERT_EQ(get("api/statistic/rankreport/", report(token, "1"))->status, 200);
-        ASSERT_EQ(get("api/statistic/rankreport/", report(token, p.battlePoint, thirty, thirtyOne, "8"))->status, 200);
+        ASSERT_EQ(get("api/statistic/rankreport/", report(token, "1", thirty, thirtyOne, "8"))->status, 200);
+        int expected = p.battlePoint.front() == '-' ? 400 : 200;
+        ASSERT_EQ(get("api/statistic/rankreport/", report(token, p.battlePoint, thirty, thirtyOne, "8"))->status,
+                  expected);
         uidOf[p.name] = body(get("api/statistic/rankget/", {{"account", token}, {"type", "1"}}))["self_uid"];
     }
     Json rank = body(get("api/statistic/rankget/", {{"account", ""}, {"type", "1"}}));
@@ -134,7 +137,7 @@ TEST_F(ServerTest, RankingIsOrderedByBattlePointAsWholeNumbersOfAnyLength) {
         EXPECT_EQ(row["total_equip"], thirtyOne);  // the map id travels whole too
         EXPECT_EQ(row["artifact_count"], "8");
     }
-    EXPECT_EQ(order, (std::vector<std::string>{thirtyOne, thirty, "99", "99", "12", "0", "-5"}));
+    EXPECT_EQ(order, (std::vector<std::string>{thirtyOne, thirty, "99", "99", "12", "1", "0"}));
     // Equal battle points: the smaller uid first (p3 registered before p5).
     EXPECT_EQ(rank["data_array"][2]["uid"], uidOf["p3"]);
     EXPECT_EQ(rank["data_array"][3]["uid"], uidOf["p5"]);
@@ -148,16 +151,70 @@ TEST_F(ServerTest, RankingIsOrderedByBattlePointAsWholeNumbersOfAnyLength) {
     ASSERT_TRUE(srv->setSwitches(R"({"rank_open": false})"));
     EXPECT_EQ(body(get("api/statistic/rankget/", {{"account", ""}, {"type", "1"}})), Json({{"code", 1}}));
 
-    // A column that is not a whole number is refused and changes nothing.
+    // A column that is not a whole number of zero or more is refused with our own code and changes nothing,
+    // in whichever column it comes.
+    ASSERT_TRUE(srv->setSwitches(R"({"rank_limit": 10})"));
     std::string token = login("p1");
-    for (const std::string bad : {"12a", "", "1.5", "+3"}) {
-        auto r = get("api/statistic/rankreport/", report(token, bad));
-        ASSERT_TRUE(r);
-        EXPECT_EQ(r->status, 400) << bad;
+    Json before = body(get("api/statistic/rankget/", {{"account", ""}, {"type", "1"}}));
+    for (const std::string& bad : std::vector<std::string>{"12a", "", "1.5", "+3", "-5", "-0", "-" + thirty, " 1", "0x10",
+                                                          "1e5", "１"}) {
+        for (std::size_t column : {1u, 2u, 3u, 7u, 8u, 9u}) {  // level, battle point, exp, map id, map level, coin
+            Pairs fields = report(token, "5");
+            fields[column].second = bad;
+            auto r = get("api/statistic/rankreport/", fields);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->status, 400) << bad << " as " << fields[column].first;
+            EXPECT_EQ(r->body, R"({"code":3})") << bad;
+        }
     }
     Pairs missing = report(token, "5");
     missing.erase(missing.begin() + 7);  // total_equip
     EXPECT_EQ(get("api/statistic/rankreport/", missing)->status, 400);
+    EXPECT_EQ(body(get("api/statistic/rankget/", {{"account", ""}, {"type", "1"}})), before);
+
+    // Amounts of any length are kept whole: one of 20,000 digits tops the list.
+    const std::string huge = "7" + std::string(19999, '3');
+    ASSERT_EQ(get("api/statistic/rankreport/", report(token, huge))->status, 200);
+    rank = body(get("api/statistic/rankget/", {{"account", token}, {"type", "1"}}));
+    EXPECT_EQ(rank["data_array"][0]["average_damage"], huge);
+    EXPECT_EQ(rank["data_array"][0]["uid"], rank["self_uid"]);
+}
+
+TEST_F(ServerTest, RankingListFollowsEveryReportAndOutlivesTheServer) {
+    ASSERT_TRUE(srv->setSwitches(R"({"rank_limit": 2})"));
+    std::map<std::string, std::string> tokens;
+    for (const char* name : {"ann", "ben", "cat"}) tokens[name] = login(name);
+    auto reportAs = [&](const std::string& name, const std::string& battlePoint, const std::string& level = "10") {
+        ASSERT_EQ(get("api/statistic/rankreport/", report(tokens[name], battlePoint, level))->status, 200);
+    };
+    auto shown = [&] {
+        Json rank = body(get("api/statistic/rankget/", {{"account", tokens["ann"]}, {"type", "1"}}));
+        std::vector<std::string> rows;
+        for (const auto& row : rank["data_array"]) rows.push_back(row["average_damage"].get<std::string>() + "/" +
+                                                                  row["level"].get<std::string>());
+        rows.push_back("of " + std::to_string(rank["group_count"].get<int>()));
+        return rows;
+    };
+    reportAs("ann", "30");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"30/10", "of 1"}));
+    reportAs("ben", "20");
+    reportAs("cat", "10");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"30/10", "20/10", "of 3"}));
+    reportAs("cat", "40");  // into the list from below it
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40/10", "30/10", "of 3"}));
+    reportAs("ben", "5");  // below the list: the rows shown stay
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40/10", "30/10", "of 3"}));
+    reportAs("ann", "30", "11");  // same place, other values
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40/10", "30/11", "of 3"}));
+    reportAs("ann", "1");  // out of the list
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40/10", "5/10", "of 3"}));
+    ASSERT_TRUE(srv->setSwitches(R"({"rank_limit": 5})"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40/10", "5/10", "1/10", "of 3"}));
+
+    srv->stop();
+    startServer();
+    ASSERT_TRUE(srv->setSwitches(R"({"rank_limit": 5})"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40/10", "5/10", "1/10", "of 3"}));
 }
 
 TEST_F(ServerTest, ControlsDelayFailAndGarbleAnswers) {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -94,9 +95,13 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    void startServer() {
+    // Starts (again) on the same folder; `change` adjusts the options first.
+    void startServer(const std::function<void(server::ServerOptions&)>& change = {}) {
         client.reset();
-        srv = std::make_unique<server::GameServer>(options(dir, {}, kLoginKey));
+        srv.reset();
+        server::ServerOptions o = options(dir, {}, kLoginKey);
+        if (change) change(o);
+        srv = std::make_unique<server::GameServer>(o);
         std::string error;
         ASSERT_TRUE(srv->start(&error)) << error;
         client = std::make_unique<httplib::Client>("127.0.0.1", srv->port());

@@ -64,6 +64,8 @@ CASES = [
      'MstEquipPropertyConfig.json: key "word_id": no row for word 1002 at tier 16'),
     ("MstMapConfig.json", edit_rows(lambda r: row_of(r, 1).__setitem__("base_attack_point", 5000.0)),
      'MstMapConfig.json: row 1 (id 1): key "base_health_point": a new player loses map 1 level 1'),
+    ("MstEquipLevelConfig.json", edit_rows(lambda r: row_of(r, 1).__setitem__("need_max_map_id", 1)),
+     'MstEquipLevelConfig.json: row 1 (id 1): key "need_max_map_id": map 0 to clear (one below) has no row'),
     ("GameUIConfig.json", edit_rows(lambda r: row_of(r, "UILobby", "name").__setitem__("layer", "backgroudLayer")),
      'GameUIConfig.json: row 25 (id "UILobby"): key "layer": unknown layer'),
 ]

@@ -32,17 +32,9 @@ protected:
 };
 
 TEST_F(EquipWindowsTest, TierWindowShowsNextConditionAndLastTier) {
-    player().equip_level = 1;
-    auto& view = open<UIEquipLevelView>("UIEquipLevel");
+    auto& view = open<UIEquipLevelView>("UIEquipLevel");  // a new player: tier 1 asks for the first map
     EXPECT_EQ(text(view.NowLevel), "当前掉落仙器阶级：Lv1");
-    const MstEquipLevel* tier = MasterManager::Instance().getEquipLevel(1);
-    ASSERT_NE(tier, nullptr);
-    const MstMap* map = MasterManager::Instance().getMap(tier->need_max_map_id - 1);
-    if (map)
-        EXPECT_EQ(text(view.NextLevel),
-                  "下一阶挑战需要通关地图：" + map->map_name + std::to_string(map->level_range) + "层");
-    else
-        EXPECT_EQ(text(view.NextLevel), "已达最大阶级");
+    EXPECT_EQ(text(view.NextLevel), "下一阶挑战需要通关地图：青云山脚100层");
 
     player().equip_level = 16;  // beyond the last row
     view.onRefresh();

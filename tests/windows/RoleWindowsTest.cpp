@@ -214,8 +214,8 @@ TEST_F(RoleWindowsTest, LaddersClimbOneLevelAfterTheOther) {
         tips.clear();
         notices.noticeArray.clear();
         row.pressThird();  // two levels ahead: refused before any operation
-        EXPECT_EQ(std::vector<std::string>(notices.noticeArray.begin(), notices.noticeArray.end()),
-                  std::vector<std::string>{"请先解锁上一级"});
+        ASSERT_EQ(notices.noticeArray.size(), 1u);
+        EXPECT_EQ(notices.noticeArray.front().text, "请先解锁上一级");
         EXPECT_TRUE(tips.empty());
         EXPECT_EQ(*row.reached, 0);
 

@@ -24,6 +24,7 @@
 #include "online/ChannelManager.h"
 #include "online/OnlineStartup.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/folders/Folders.h"
 #include "platform/http/WebRequest.h"
 #include "platform/settings/Settings.h"
@@ -54,6 +55,7 @@ protected:
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         platform::Folders::configure(dir / "data");
         platform::Store::openInstance(dir / "store.db");
+        engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
         platform::Settings& settings = platform::Settings::instance();
         settings.load(platform::Settings::defaultsFile(), dir / "no-user-settings.json");
         server::ServerOptions options;
