@@ -14,11 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/CommandLine.h"
-#include "app/GameHost.h"
-#include "core/GameLaunch.h"
-#include "platform/device/Device.h"
-#include "platform/engine/Resources.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -35,10 +30,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
-    void TearDown() override {
-        engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
 
     // A resource folder that is the real one but for one table.
     fs::path resourcesWith(const std::string& table, const std::string& text) {
@@ -51,21 +43,6 @@ protected:
                 fs::create_symlink(entry.path(), root / "Config" / entry.path().filename());
         std::ofstream(root / "Config" / (table + ".json")) << text;
         return root;
-    }
-
-    // The game's run as main() does it, in this process, on a resource folder of the test's.
-    int runGameOn(const fs::path& resources, const fs::path& dataDir) {
-        engine::Resources::setRoot(resources);
-        GameLaunch::ResetStartGame();
-        platform::clearQuitRequest();
-        CommandLine line;
-        line.headless = true;
-        line.fast = true;
-        line.seconds = 20;
-        line.dataDir = dataDir.string();
-        const int status = GameHost(line).run();
-        platform::clearQuitRequest();
-        return status;
     }
 
     struct Run {
@@ -137,9 +114,10 @@ TEST_F(FatalStartTest, ABrokenOrEmptiedTableEndsTheRunWithStatusOneAndOneMessage
     };
     for (const Case& c : cases) {
         const fs::path data = dir_ / ("data-" + c.table);
-        EXPECT_EQ(runGameOn(resourcesWith(c.table, c.text), data), 1) << c.table;
+        const Run run = runExecutable(data, "--resources " + resourcesWith(c.table, c.text).string());
+        EXPECT_EQ(run.exitCode, 1) << c.table << "\n" << run.output;
         const std::vector<std::string> errors = errorLines(fileText(data / "logs" / "vornakel.log"));
-        ASSERT_EQ(errors.size(), 1u) << c.table << "\n" << fileText(data / "logs" / "vornakel.log");
+        ASSERT_EQ(errors.size(), 1u) << c.table << "\n" << run.output;
         EXPECT_NE(errors[0].find(" ERROR start-up stopped: " + c.message), std::string::npos) << errors[0];
         EXPECT_EQ(storeKeys(data), std::vector<std::string>{}) << c.table;
     }
@@ -147,7 +125,8 @@ TEST_F(FatalStartTest, ABrokenOrEmptiedTableEndsTheRunWithStatusOneAndOneMessage
 
 TEST_F(FatalStartTest, AnEmptyTableThePartsAllowStillStartsTheGame) {
     const fs::path data = dir_ / "data";
-    EXPECT_EQ(runGameOn(resourcesWith("MstSignConfig", "[]"), data), 0);
+    const Run run = runExecutable(data, "--resources " + resourcesWith("MstSignConfig", "[]").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string log = fileText(data / "logs" / "vornakel.log");
     EXPECT_EQ(log.find("start-up stopped"), std::string::npos) << log;
     EXPECT_NE(log.find("LobbyScene onComplete"), std::string::npos) << log;

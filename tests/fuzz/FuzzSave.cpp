@@ -8,6 +8,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "player/Crypto.h"
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::setLogToStderr(false);
     engine::Debug::addLogListener([](const std::string&, const std::string&, engine::LogType) {});
     platform::Settings::instance().load(platform::Settings::defaultsFile(), {});
+    engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
     MasterManager::Instance().Init();
     return 0;
 }

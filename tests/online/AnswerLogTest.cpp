@@ -17,7 +17,6 @@
 #include "core/GameConst.h"
 #include "core/GameModule.h"
 #include "online/HttpModule.h"
-#include "online/SimpleHttp.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
@@ -129,7 +128,7 @@ protected:
                 GameModule::Instance().onGetServerTimeFail(error);
             });
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!(ended && !SimpleHttp::Instance().m_info) && std::chrono::steady_clock::now() < giveUp) {
+        while (!ended && std::chrono::steady_clock::now() < giveUp) {
             platform::WebClient::shared().poll();
             eng_->runFrame(1.0 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
