@@ -14,6 +14,7 @@
 #include "app/GameWiring.h"
 #include "app/IdlePlayer.h"
 #include "app/ScriptRunner.h"
+#include "battle/BattleHost.h"
 #include "core/GameLaunch.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -115,6 +116,8 @@ int GameHost::run()
         engine::registerWidgets();
         wireGameSubsystems();
         engine->loadScene(0);
+        if (settings.getBool("BattleScene"))
+            BattleHost::Instance().Startup();
     } catch (const std::exception& e) {
         platform::logError(std::string("start-up failed: ") + e.what());
         if (relay)

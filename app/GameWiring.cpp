@@ -1,6 +1,12 @@
 #include "app/GameWiring.h"
 
-#include "battle/BattleDirector.h"
+#include <stdexcept>
+#include <string>
+
+#include "battle/BattleComponents.h"
+#include "battle/BattleHost.h"
+#include "battle/BattleModule.h"
+#include "battle/BattleTemplates.h"
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
 #include "core/NoticeManager.h"
@@ -13,6 +19,7 @@
 #include "online/ChannelManager.h"
 #include "online/OnlineStartup.h"
 #include "player/PlayerStartup.h"
+#include "player/gear/GearCommon.h"
 #include "player/gear/GearRules.h"
 #include "player/progression/AdvertRewards.h"
 #include "player/progression/TaskRules.h"
@@ -36,6 +43,10 @@ void wireGameSubsystems()
     // Fatal data stops start-up; further checks join these (see core/StartupChecks.h).
     StartupChecks::add("settings", [] { checkSettings(platform::Settings::instance()); });
     StartupChecks::add("required rows", [] { checkRequiredRows(MasterManager::Instance()); });
+    StartupChecks::add("battle templates", [] {
+        if (const std::string missing = BattleTemplates::firstMissing(); !missing.empty())
+            throw std::runtime_error("the battle template \"" + missing + "\" does not load");
+    });
 
     registerWindowViews();
     registerPlayerHooks();
@@ -51,6 +62,12 @@ void wireGameSubsystems()
         WatchAdSuccess(PlayerModule::Instance(), isFree, extra, adType);
     };
     BattleModule::Instance();  // the duel reads the battle director's clock through it
+    registerBattleComponents();
+    // Skill and spirit-talent changes reach the hero, and the host's weapons and skills, when they exist.
+    GearBattleLink::syncSkill = [] {
+        if (PlayerObject* hero = BattleModule::Instance().battlePlayer.get()) hero->syncSkill();
+        if (BattleHost* host = BattleHost::InstanceOrNull()) host->markDirty();
+    };
 
     UIManager::configLookup() = [](const std::string& uiName) { return MasterManager::Instance().GetUIConfig(uiName); };
     NoticeManager::itemNameLookup() = [](int itemId) -> std::optional<std::string> {

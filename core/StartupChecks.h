@@ -4,9 +4,10 @@
 // one error line and the process ends with status 1.
 //
 // A check throws StartupCheckError naming what is wrong and where: the file and its row, key or node, or
-// the setting. To add one, register it where the subsystem wires itself in (app/GameWiring.cpp):
+// the setting. To add one, register it where the game wires its subsystems in (app/GameWiring.cpp, beside
+// the settings, required-rows and battle-template checks):
 //
-//   StartupChecks::add("battle templates", [] { ...; throw StartupCheckError(path, "node \"Body\"", "..."); });
+//   StartupChecks::add("hero template", [] { ...; throw StartupCheckError(path, "node \"Body\"", "missing"); });
 //
 // Checks run in the order they were added; adding a name again replaces that check in its place.
 

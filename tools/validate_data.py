@@ -810,6 +810,10 @@ class Checker:
                          "super equipment %s has no row" % row.get("unlock_super_equip_id"))
             if is_int(row.get("limit_count")) and row["limit_count"] <= 0:
                 self.err("MstChallengeConfig", n, row, "limit_count", "must be above 0")
+            mid = row.get("monster_id")
+            if not (is_int(mid) and (1001 <= mid <= 1014 or 2001 <= mid <= 2005)):
+                self.err("MstChallengeConfig", n, row, "monster_id",
+                         "must be a monster the battle has a template for (1001-1014, 2001-2005)")
         self.check_rg("MstChallengeConfig", "random_reward_array", required=False)
         self.check_rl("MstChallengeConfig", "reward_array")
         self.check_rl("MstTowerConfig", "reward_array")

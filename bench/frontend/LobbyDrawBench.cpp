@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/CoreComponents.h"
@@ -26,6 +27,7 @@ void BM_DrawLobbyTemplate(benchmark::State& state)
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
+    engine::Resources::setRoot(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources");
     engine::Engine engine;
     engine::registerWidgets();
     registerCoreComponents();

@@ -8,16 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
-Vec2 rotate(Vec2 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 const Transform* parentTransform(const Transform& t) {
     GameObject* p = t.gameObject().parent();
     return p ? &p->transform() : nullptr;
@@ -97,7 +87,7 @@ Vec3 Transform::position() const {
     if (!p) return localPosition;
     const Vec3 pp = p->position();
     const Vec3 ps = p->lossyScale();
-    const Vec2 v = rotate({localPosition.x * ps.x, localPosition.y * ps.y}, p->rotation());
+    const Vec2 v = rotated({localPosition.x * ps.x, localPosition.y * ps.y}, p->rotation());
     return {pp.x + v.x, pp.y + v.y, pp.z + localPosition.z * ps.z};
 }
 
@@ -116,7 +106,7 @@ void Transform::setPosition(Vec3 world) {
     }
     const Vec3 pp = p->position();
     const Vec3 ps = p->lossyScale();
-    const Vec2 d = rotate({world.x - pp.x, world.y - pp.y}, -p->rotation());
+    const Vec2 d = rotated({world.x - pp.x, world.y - pp.y}, -p->rotation());
     if (ps.x != 0.0f) localPosition.x = d.x / ps.x;
     if (ps.y != 0.0f) localPosition.y = d.y / ps.y;
     if (ps.z != 0.0f) localPosition.z = (world.z - pp.z) / ps.z;
@@ -124,9 +114,21 @@ void Transform::setPosition(Vec3 world) {
 
 void Transform::setUp(Vec2 dir) {
     if (dir.x == 0.0f && dir.y == 0.0f) return;
-    const float world = std::atan2(-dir.x, dir.y) / kDegToRad;
+    setRotation(std::atan2(-dir.x, dir.y) / kDegreesToRadians);
+}
+
+void Transform::setRotation(float worldDegrees) {
     const Transform* p = parentTransform(*this);
-    localRotation = world - (p ? p->rotation() : 0.0f);
+    localRotation = worldDegrees - (p ? p->rotation() : 0.0f);
+}
+
+void Transform::rotate(float degrees) { localRotation += degrees; }
+
+void Transform::rotateAround(Vec3 point, float degrees) {
+    const Vec3 here = position();
+    const Vec3 turned = rotatedAboutZ(here - point, degrees);
+    setPosition(point + turned);
+    localRotation += degrees;
 }
 
 }  // namespace engine

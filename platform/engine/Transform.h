@@ -20,7 +20,7 @@ public:
 
     // Plain placement (also used for world objects under a UI object's rect).
     Vec3 localPosition{};
-    float localRotation = 0.0f;  // degrees about z, counter-clockwise
+    float localRotation = 0.0f;  // degrees about z, counter-clockwise: the only local Euler angle kept
     Vec3 localScale{1.0f, 1.0f, 1.0f};
 
     // Rect placement.
@@ -52,6 +52,11 @@ public:
     Vec3 lossyScale() const;
     // Turns the object so that its local up axis (0, 1) points along dir (dir of length 0 does nothing).
     void setUp(Vec2 dir);
+    void setRotation(float worldDegrees);
+    // Turns the object about its own forward axis (counter-clockwise seen from the camera for degrees > 0).
+    void rotate(float degrees);
+    // Moves the object on a circle about `point` by `degrees` and turns it by the same angle.
+    void rotateAround(Vec3 point, float degrees);
 
 private:
     GameObject* owner_;

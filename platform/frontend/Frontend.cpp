@@ -29,8 +29,6 @@ constexpr SDL_Color kCanvasColor{24, 26, 32, 255};
 constexpr int kPanelTextureSize = 64;
 constexpr float kPanelTextureRadius = 16.0f;
 constexpr float kPanelRadius = 12.0f;          // canvas units
-constexpr float kPlaceholderSpriteSize = 64.0f;  // canvas units, for scene sprites without a picture
-constexpr int kFirstLayerAboveSprites = 2;     // scene sprites lie between the background layers and the rest
 
 // Looks of a widget a person operates.
 constexpr float kPressedShade = 0.78f;
@@ -357,27 +355,31 @@ struct Frontend::Impl {
                    dst.x + pad, dst.y, std::max(dst.w - 2.0f * pad, 1.0f) * 4.0f, dst.h);
     }
 
-    void drawSprite(const SpriteRenderer& sr) {
+    // A scene sprite through the main camera: centred on its position, its world size times its scale.
+    void drawSprite(const SpriteRenderer& sr, const Camera& camera) {
         const Transform& t = sr.gameObject().transform();
-        const Vec3 pos = t.position();
         const Vec3 s = t.lossyScale();
         if (s.x == 0.0f || s.y == 0.0f) return;
+        const Vec3 centre = camera.worldToScreenPoint(t.position());
+        const Vec2 size = sr.worldSize();
+        const float w = size.x * std::fabs(s.x) * camera.pixelsPerUnit();
+        const float h = size.y * std::fabs(s.y) * camera.pixelsPerUnit();
+        const Rect onCanvas{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        // Much of the map lies beyond the view: what cannot reach the canvas costs nothing.
+        if (onCanvas.x > kCanvasWidth || onCanvas.y > kCanvasHeight || onCanvas.x + w < 0.0f || onCanvas.y + h < 0.0f)
+            return;
+        const SDL_FRect dst = toScreen(onCanvas);
         const SpritePtr& sprite = sr.sprite();
-        SDL_Texture* texture = nullptr;
-        float w = kPlaceholderSpriteSize, h = kPlaceholderSpriteSize;
-        if (sprite && !sprite->placeholder()) {
-            const ImageTexture& it = imageTexture(sprite->file);
-            texture = it.texture;
-            if (texture) {
-                w = static_cast<float>(it.width);
-                h = static_cast<float>(it.height);
-            }
-        }
-        w *= std::fabs(s.x);
-        h *= std::fabs(s.y);
-        const SDL_FRect dst = toScreen({pos.x - w * 0.5f, pos.y - h * 0.5f, w, h});
+        SDL_Texture* texture = sprite && !sprite->placeholder() ? imageTexture(sprite->file).texture : nullptr;
         if (!texture) {
-            drawPanel(dst, times(sprite ? placeholderColor(sprite->path) : Color::white(), sr.color()));
+            // A picture still to come is one stretched panel (hundreds of these move every frame); a
+            // sprite-less renderer (a health bar) is its plain colour.
+            if (!sprite || !panel) {
+                fill(dst, sr.color());
+                return;
+            }
+            tint(panel, times(placeholderColor(sprite->path), sr.color()));
+            SDL_RenderCopyF(renderer, panel, nullptr, &dst);
             return;
         }
         tint(texture, sr.color());
@@ -456,16 +458,14 @@ struct Frontend::Impl {
             if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
         if (!engine || canvasClip.w <= 0 || canvasClip.h <= 0) return;
 
-        const std::vector<DrawItem> items = uiDrawList(*engine);
-        bool spritesDone = false;
-        auto drawSprites = [&] {
-            spritesDone = true;
+        // The scene lies under every window layer; without a main camera nothing sees it.
+        if (const Camera* camera = Camera::main()) {
             SDL_RenderSetClipRect(renderer, &canvasClip);
-            for (SpriteRenderer* sr : spriteDrawList(*engine)) drawSprite(*sr);
-        };
+            for (SpriteRenderer* sr : spriteDrawList(*engine)) drawSprite(*sr, *camera);
+        }
+        const std::vector<DrawItem> items = uiDrawList(*engine);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const DrawItem& item = items[i];
-            if (!spritesDone && item.layer >= kFirstLayerAboveSprites) drawSprites();
             if (!clipTo(item)) continue;
             drawItem(item);
             // An input field's text goes over the last graphic of its object.
@@ -478,7 +478,6 @@ struct Frontend::Impl {
                     if (drawnRect(o, o.transform().worldRect(), r, scaleY)) drawInputField(*field, r, scaleY);
                 }
         }
-        if (!spritesDone) drawSprites();
         SDL_RenderSetClipRect(renderer, nullptr);
     }
 

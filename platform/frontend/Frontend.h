@@ -24,8 +24,8 @@
 // Images draw their PNG when the sprite has one; a sprite without a picture is a rounded panel in a
 // colour derived from its path; an image without a sprite is a plain rectangle in its colour. Buttons
 // look darker while pressed, operable widgets dimmed while not interactable. Input fields draw their
-// text (or placeholder) and a caret while focused. Scene sprites (SpriteRenderer) are drawn above the
-// "SceneLayer" and "BackgroudLayer" widgets and below the others, centred on their position.
+// text (or placeholder) and a caret while focused. Scene sprites (SpriteRenderer) are drawn through the
+// main camera (Camera::main(), none: not drawn) below every window layer, centred on their position.
 // Texts come from a glyph atlas (TextRenderer.h), so unchanged texts cost no rendering.
 
 #include <memory>

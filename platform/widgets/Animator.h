@@ -20,9 +20,13 @@ public:
     void Play(std::string_view state);
 
     const std::string& currentState() const { return state_; }
-    // Triggers fired since creation, in order.
+    // The most recent triggers fired since creation or rebind(), in order (at most kRecentTriggers).
     const std::vector<std::string>& firedTriggers() const { return fired_; }
-    int triggerCount(std::string_view name) const;
+    int triggerCount(std::string_view name) const;  // every firing since creation or rebind()
+    // Back to the template's default state, with no trigger pending or recorded (an object reused).
+    void rebind();
+
+    static constexpr std::size_t kRecentTriggers = 64;
     bool isTriggerSet(std::string_view name) const;  // set and not yet consumed by a transition
 
     float speed() const { return speed_; }
@@ -33,8 +37,10 @@ protected:
 
 private:
     std::string state_;
+    std::string defaultState_;
     std::map<std::string, std::string, std::less<>> transitions_;
     std::vector<std::string> fired_;
+    std::map<std::string, int, std::less<>> counts_;
     std::vector<std::string> pending_;
     float speed_ = 1.0f;
 };

@@ -16,6 +16,14 @@ void SpriteRenderer::readFields(FieldReader& r) {
     r.read("flipX", flipX_);
     r.read("flipY", flipY_);
     r.read("sortingOrder", sortingOrder_);
+    if (r.read("size", size_) && (size_.x < 0.0f || size_.y < 0.0f)) r.fail("size", "must not be negative");
+}
+
+Vec2 SpriteRenderer::worldSize() const {
+    if (size_.x > 0.0f || size_.y > 0.0f) return size_;
+    if (sprite_ && sprite_->width > 0 && sprite_->height > 0)
+        return {static_cast<float>(sprite_->width) / kPixelsPerUnit, static_cast<float>(sprite_->height) / kPixelsPerUnit};
+    return {kPlaceholderSize, kPlaceholderSize};
 }
 
 std::vector<SpriteRenderer*> spriteDrawList(Engine& engine) {

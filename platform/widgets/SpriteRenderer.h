@@ -1,6 +1,7 @@
 #pragma once
 // A sprite drawn in the scene (battle objects): sprite, tint, flips, sorting order within the layer, and
-// named shader values set per renderer.
+// named shader values set per renderer. Its size in world units is the picture's pixels / pixelsPerUnit;
+// "size" ([w, h] in world units) overrides it, and stands for a sprite that has no picture yet.
 
 #include <map>
 #include <string>
@@ -51,6 +52,12 @@ public:
     void setFlipY(bool on) { flipY_ = on; }
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
+    // Unscaled size in world units.
+    Vec2 worldSize() const;
+    void setSize(Vec2 worldUnits) { size_ = worldUnits; }
+
+    static constexpr float kPixelsPerUnit = 100.0f;
+    static constexpr float kPlaceholderSize = 0.64f;  // world units of a sprite without picture or size
 
     void getPropertyBlock(PropertyBlock& out) const { out = block_; }
     void setPropertyBlock(const PropertyBlock& block) { block_ = block; }
@@ -64,6 +71,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     int sortingOrder_ = 0;
+    Vec2 size_{};
     PropertyBlock block_;
 };
 

@@ -8,6 +8,7 @@ void registerWidgets() {
     ComponentRegistry::add<Text>("Text");
     ComponentRegistry::add<Image>("Image");
     ComponentRegistry::add<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::add<Camera>("Camera");
     ComponentRegistry::add<AudioSource>("AudioSource");
     ComponentRegistry::add<Animator>("Animator");
     ComponentRegistry::add<Button>("Button");

@@ -5,6 +5,7 @@
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/Color.h"
 #include "platform/widgets/GridLayoutGroup.h"
 #include "platform/widgets/HandlerRegistry.h"
@@ -22,7 +23,7 @@
 
 namespace engine {
 
-// Registers "Text", "Image", "SpriteRenderer", "AudioSource", "Animator", "Button", "InputField",
+// Registers "Text", "Image", "SpriteRenderer", "Camera", "AudioSource", "Animator", "Button", "InputField",
 // "Slider", "Toggle", "ScrollRect", "GridLayoutGroup" and "Mask". Repeated calls are harmless.
 void registerWidgets();
 

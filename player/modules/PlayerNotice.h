@@ -44,6 +44,10 @@ struct BattleLink {
     static inline std::function<float()> battleTime;
     // Asks the scene battle to move to a map.
     static inline std::function<void(int32_t mapType, int32_t id, int32_t level)> changeMap;
+    // The player chose another main map: a running scene battle restarts on it.
+    static inline std::function<void()> mapChosen;
+    // Whether a scene battle runs (only a running one can fight an equipment tier).
+    static inline std::function<bool()> isRunning;
 
     static float currentBattleTime() { return battleTime ? battleTime() : 0.0f; }
 };

@@ -61,6 +61,7 @@ void moveToIndex(PlyPlayer& player, int32_t target) {
     }
     player.choose_map_time = 0;
     resetRateWindows(player);
+    if (BattleLink::mapChosen) BattleLink::mapChosen();
     PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
     PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
 }
@@ -337,7 +338,12 @@ bool challengeEquipLevel(PlyPlayer& player) {
         PlayerNotice::tips("条件不满足");
         return false;
     }
-    if (BattleLink::changeMap) BattleLink::changeMap(4, player.equip_level, 1);
+    // The tier is fought in the scene battle; without one it would be reported started and never fought.
+    if (!BattleLink::isRunning || !BattleLink::isRunning() || !BattleLink::changeMap) {
+        PlayerNotice::tips("条件不满足");
+        return false;
+    }
+    BattleLink::changeMap(4, player.equip_level, 1);
     return true;
 }
 

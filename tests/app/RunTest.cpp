@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,9 +37,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    RunResult run(const std::string& flags)
+    RunResult run(const std::string& flags) { return runIn(dir_, flags); }
+
+    RunResult runIn(const std::filesystem::path& dataDir, const std::string& flags)
     {
-        std::string command = std::string(VORNAKEL_EXE) + " --headless --data-dir " + dir_.string() + " " + flags +
+        std::string command = std::string(VORNAKEL_EXE) + " --headless --data-dir " + dataDir.string() + " " + flags +
                               " 2>&1";
         RunResult result{-1, {}};
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -143,6 +146,57 @@ TEST_F(RunTest, NewPlayerLeftAloneForTenMinutesProgressesAndIsSaved)
     EXPECT_GT(player.getInt("level"), 1);
     EXPECT_GT(player.getInt("history_kill_monster"), 0);
     EXPECT_GT(BigInteger::parse(player.getString("coin")), BigInteger(0));
+}
+
+// Error lines of a run's output other than the first run's "load json error json is null".
+std::vector<std::string> unexpectedErrors(const std::string& output)
+{
+    std::vector<std::string> errors;
+    size_t at = 0;
+    while (at < output.size()) {
+        size_t end = output.find('\n', at);
+        if (end == std::string::npos)
+            end = output.size();
+        std::string line = output.substr(at, end - at);
+        if (line.find(" ERROR ") != std::string::npos && line.find("load json error json is null") == std::string::npos)
+            errors.push_back(line);
+        at = end + 1;
+    }
+    return errors;
+}
+
+TEST_F(RunTest, TheHostedSceneBattleFightsBehindTheLobbyAndPaysOnTopOfTheDuel)
+{
+    std::filesystem::create_directories(dir_ / "off");
+    std::filesystem::create_directories(dir_ / "on");
+    RunResult off = runIn(dir_ / "off", "--fast --seconds 600 --seed 5");
+    RunResult on = runIn(dir_ / "on", "--fast --seconds 600 --seed 5 --set BattleScene=true");
+    ASSERT_EQ(off.exitCode, 0) << off.output;
+    ASSERT_EQ(on.exitCode, 0) << on.output;
+    EXPECT_EQ(off.output.find("BattleModule init"), std::string::npos);
+    EXPECT_EQ(firstOutOfOrder(on.output, {"LobbyScene onComplete", "BattleModule init", "stopped after 600"}),
+              std::string::npos) << on.output;
+    EXPECT_EQ(unexpectedErrors(on.output), std::vector<std::string>{});
+
+    platform::JsonValue alone = savedPlayer(dir_ / "off");
+    platform::JsonValue hosted = savedPlayer(dir_ / "on");
+    EXPECT_GT(hosted.getInt("history_kill_monster"), alone.getInt("history_kill_monster"));
+    EXPECT_GT(BigInteger::parse(hosted.getString("coin")), BigInteger::parse(alone.getString("coin")));
+    std::cout << "600 s: kills " << alone.getInt("history_kill_monster") << " alone, "
+              << hosted.getInt("history_kill_monster") << " hosted; coins " << alone.getString("coin") << " alone, "
+              << hosted.getString("coin") << " hosted\n";
+}
+
+TEST_F(RunTest, ABattleTemplateThatDoesNotLoadStopsStartUp)
+{
+    const std::filesystem::path resources = dir_ / "resources";
+    std::filesystem::copy(VORNAKEL_SOURCE_DIR "/resources", resources, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources / "Prefabs/Game/TextMO.json");
+    RunResult result = run("--fast --seconds 5 --resources " + resources.string());
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("the battle template \"Prefabs/Game/TextMO\" does not load"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("LobbyScene onComplete"), std::string::npos);
 }
 
 TEST_F(RunTest, MainRoadScriptStartsTheGameAndMovesTheMap)

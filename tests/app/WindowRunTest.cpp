@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include <SDL.h>
@@ -33,11 +34,11 @@ std::pair<unsigned, unsigned> pngSize(const std::filesystem::path& file)
     return {word(16), word(20)};
 }
 
-std::string runWindowed(const std::filesystem::path& dir, const std::string& script)
+std::string runWindowed(const std::filesystem::path& dir, const std::string& script, const std::string& flags = "")
 {
     std::ofstream(dir / "script.txt") << script;
     std::string command = std::string(VORNAKEL_EXE) + " --fast --data-dir " + dir.string() + " --script " +
-                          (dir / "script.txt").string() + " 2>&1";
+                          (dir / "script.txt").string() + " " + flags + " 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -67,6 +68,16 @@ public:
     {
         const auto* row = static_cast<const uint8_t*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch;
         return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+    // Pixels of the rectangle that differ from the same pixels of another screenshot.
+    int pixelsUnlike(const Screenshot& other, const engine::Rect& r) const
+    {
+        int count = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                if (distance(at(x, y), other.at(x, y)) > 30)
+                    ++count;
+        return count;
     }
     // Pixels of the rectangle that stand out from its lower-left corner (its backdrop).
     int pixelsUnlikeCorner(const engine::Rect& r) const
@@ -127,6 +138,39 @@ TEST(WindowRun, LobbyIsDrawnAfterTheStartButton)
     }
     // The empty band under the top panel holds nothing but the backdrop.
     EXPECT_EQ(shot.pixelsUnlikeCorner(engine::Rect{0, 1040, 720, 40}), 0) << output;
+    std::filesystem::remove_all(dir);
+}
+
+// Two screenshots of the lobby a second apart, with or without the scene battle behind it.
+std::pair<int, int> battleAreaChanges(const std::filesystem::path& dir, bool hosted)
+{
+    std::filesystem::create_directories(dir);
+    std::string script = "click UIStart/ContentRoot/StartGameBtn\nwait 1\nclick UIOffline/ContentRoot/ConfirmBtn\nwait 3\n"
+                         "screenshot " + (dir / "a.png").string() + "\nwait 1\nscreenshot " + (dir / "b.png").string() + "\n";
+    std::string output = runWindowed(dir, script, hosted ? "--set BattleScene=true" : "");
+    Screenshot a(dir / "a.png"), b(dir / "b.png");
+    if (!a.ok() || !b.ok()) {
+        ADD_FAILURE() << output;
+        return {-1, -1};
+    }
+    // The bands beside the duel's panel and under the top panel, where no window draws.
+    int band = a.pixelsUnlike(b, engine::Rect{0, 1030, 720, 70});
+    int sides = a.pixelsUnlike(b, engine::Rect{0, 130, 28, 900}) + a.pixelsUnlike(b, engine::Rect{692, 130, 28, 900});
+    return {band, sides};
+}
+
+TEST(WindowRun, TheSceneBattleMovesBehindTheLobbyOnlyWhenHosted)
+{
+    testing_support::XvfbDisplay display;
+    if (!display.ok())
+        GTEST_SKIP() << display.reason();
+    auto dir = std::filesystem::temp_directory_path() / ("vornakel-battle-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto [offBand, offSides] = battleAreaChanges(dir / "off", false);
+    auto [onBand, onSides] = battleAreaChanges(dir / "on", true);
+    std::cout << "changed pixels: off " << offBand << " + " << offSides << ", on " << onBand << " + " << onSides << "\n";
+    EXPECT_EQ(offBand + offSides, 0);
+    EXPECT_GT(onBand + onSides, 200);
     std::filesystem::remove_all(dir);
 }
 

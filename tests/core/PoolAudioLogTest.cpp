@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/LoggerHelper.h"
 #include "core/ObjectPoolManager.h"
+#include "platform/widgets/Widgets.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -39,6 +40,42 @@ TEST_F(PoolAudioLogTest, PoolHandsEachObjectToOneHolder) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->activeSelf());
     EXPECT_FALSE(c->isPendingDestroy());
+}
+
+TEST_F(PoolAudioLogTest, AnObjectHandedOutAgainLooksAsItsTemplateMadeIt) {
+    writeTemplate("Prefabs/Game/Unit", R"({"name": "Unit", "position": [0, 0, 0], "children": [
+      {"name": "Img", "scale": [2, 2, 1], "components": [
+        {"type": "SpriteRenderer", "sprite": "Images/Unit/a", "color": "#FF0000", "size": [1, 1]},
+        {"type": "Animator", "defaultState": "Idle", "transitions": {"attack": "Attack"}}]},
+      {"name": "Bar", "active": false}]})");
+    ObjectPoolManager& pool = ObjectPoolManager::Instance();
+    std::vector<engine::GameObject*> all;
+    for (int i = 0; i < 10; ++i) all.push_back(pool.getGameObject("Prefabs/Game/Unit"));  // the whole first batch
+    engine::GameObject* used = all.front();
+    engine::GameObject* img = used->find("Img");
+    auto* sr = img->getComponent<engine::SpriteRenderer>();
+    auto* anim = img->getComponent<engine::Animator>();
+    used->transform().localPosition = {4, 5, 0};
+    img->transform().localScale = {0.5f, 0.5f, 1};
+    img->transform().localRotation = 90;
+    sr->setFlipX(true);
+    sr->setSprite(engine::Resources::loadSprite("Images/Unit/b"));
+    sr->setColor(engine::Color::white());
+    anim->SetTrigger("attack");
+    used->find("Bar")->setActive(true);
+    pool.recycleGameObject("Prefabs/Game/Unit", used);
+
+    ASSERT_EQ(pool.getGameObject("Prefabs/Game/Unit"), used);
+    EXPECT_EQ(used->transform().localPosition, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(img->transform().localScale, (engine::Vec3{2, 2, 1}));
+    EXPECT_EQ(img->transform().localRotation, 0.0f);
+    EXPECT_FALSE(sr->flipX());
+    EXPECT_EQ(sr->sprite()->path, "Images/Unit/a");
+    EXPECT_EQ(sr->color(), engine::Color::fromBytes(255, 0, 0));
+    EXPECT_EQ(anim->currentState(), "Idle");
+    EXPECT_TRUE(anim->firedTriggers().empty());
+    EXPECT_EQ(anim->triggerCount("attack"), 0);
+    EXPECT_FALSE(used->find("Bar")->activeSelf());
 }
 
 TEST_F(PoolAudioLogTest, MusicMutesAndComesBack) {

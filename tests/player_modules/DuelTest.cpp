@@ -1,7 +1,7 @@
 // The numeric duel's draws and settling, and the moves between maps.
 
 #include "Fixture.h"
-#include "battle/BattleDirector.h"
+#include "battle/BattleModule.h"
 
 using platform::ScriptedRandom;
 using Draw = platform::ScriptedRandom::Draw;
@@ -195,16 +195,17 @@ TEST_F(DuelTest, ReplayedTowerFloorPaysNothing) {
     EXPECT_TRUE(none.draws().empty());
 }
 
-TEST_F(DuelTest, EquipmentTierRequestOnAnIdleDirector) {
+TEST_F(DuelTest, EquipmentTierRequestOnAnIdleDirectorIsRefused) {
     BattleModule& director = BattleModule::Instance();
     director.battleTime = 4.0f;
     PlyPlayer& p = player();
     const MstEquipLevel* tier = MasterManager::Instance().getEquipLevel(p.equip_level);
     ASSERT_NE(tier, nullptr);
     p.pass_max_map_id = tier->need_max_map_id;
-    EXPECT_TRUE(challengeEquipLevel(p));
-    EXPECT_EQ(director.battleTime, 0.0f);
-    EXPECT_EQ(director.choose_map_type, 4);
+    EXPECT_FALSE(challengeEquipLevel(p));  // no scene battle runs to fight it
+    EXPECT_EQ(tips, std::vector<std::string>{"条件不满足"});
+    EXPECT_EQ(director.battleTime, 4.0f);
+    EXPECT_EQ(director.choose_map_type, 0);
     EXPECT_EQ(director.battlePlayer, nullptr);
     EXPECT_EQ(p.equip_level, 1);
     director.gameOver(true);

@@ -2,6 +2,7 @@
 
 #include "LobbyFixture.h"
 
+#include "battle/BattleModule.h"
 #include "core/StringManager.h"
 #include "core/UIUtil.h"
 #include "platform/widgets/Button.h"
@@ -52,14 +53,60 @@ TEST_F(EquipWindowsTest, TierChallengeClosesOnlyWhenStarted) {
     ui().CloseUI("UIEquipLevel");
     eng->runFrame(0.01);
 
+    // Without a scene battle there is nothing to fight the tier in.
     player().equip_level = 1;
     player().pass_max_map_id = MasterManager::Instance().getEquipLevel(1)->need_max_map_id;
+    auto& idle = open<UIEquipLevelView>("UIEquipLevel");
+    tips.clear();
+    EXPECT_TRUE(press(idle.UpgradeBtn));
+    EXPECT_EQ(tips, std::vector<std::string>{"条件不满足"});
+    EXPECT_TRUE(isOpen("UIEquipLevel"));
+    ui().CloseUI("UIEquipLevel");
+    eng->runFrame(0.01);
+
+    BattleModule::Release();
+    BattleModule::Instance().Init();
     auto& started = open<UIEquipLevelView>("UIEquipLevel");
     tips.clear();
     EXPECT_TRUE(press(started.UpgradeBtn));
     EXPECT_EQ(tips, std::vector<std::string>{"发起挑战"});
     eng->runFrame(0.01);
     EXPECT_FALSE(isOpen("UIEquipLevel"));
+    BattleModule::Release();
+}
+
+// The tier fight itself: 20 waves of tier monsters, then the win raises the tier; a fight the hero cannot
+// finish is lost 60 s after the last monster came, and the main map comes back.
+TEST_F(EquipWindowsTest, ATierFightWonThroughTheWindowRaisesTheTierAndOneThatRunsOutOfTimeDoesNot) {
+    BattleModule::Release();
+    BattleModule& battle = BattleModule::Instance();
+    battle.Init();
+    player().pass_max_map_id = MasterManager::Instance().getEquipLevel(1)->need_max_map_id;
+    player().property_array.set(3, PlyProperty::Create(3, BigInteger::pow(10, 20)));  // a hero that lasts
+    auto fight = [&] {
+        auto& view = open<UIEquipLevelView>("UIEquipLevel");
+        EXPECT_TRUE(press(view.UpgradeBtn));
+        EXPECT_EQ(battle.map->mapInfo.mapType, 4);
+        EXPECT_EQ(battle.map->mapInfo.param1, player().equip_level);
+        battle.battlePlayer->attack_interval = BigInteger::pow(10, 9);  // the hero only watches
+        for (int i = 0; i < 64 * 30 && !battle.map->refresh_all; ++i) battle.onUpdate(1.0f / 64.0f);
+        EXPECT_TRUE(battle.map->refresh_all);
+        EXPECT_EQ(battle.getMonsterCount(), 61);  // 20 waves of 3 and one more
+    };
+
+    fight();
+    for (std::size_t i = 0; i < battle.monsterArray.size(); ++i)
+        battle.monsterArray.at(i)->onDamageHpEvent(BigInteger::pow(10, 30), false, battle.battlePlayer.get());
+    battle.onUpdate(1.0f / 64.0f);
+    EXPECT_EQ(player().equip_level, 2);
+    EXPECT_EQ(battle.map->mapInfo.mapType, 1);  // back on the chosen main map
+
+    player().pass_max_map_id = MasterManager::Instance().getEquipLevel(2)->need_max_map_id;
+    fight();
+    for (int i = 0; i < 64 * 61 && battle.map->mapInfo.mapType == 4; ++i) battle.onUpdate(1.0f / 64.0f);
+    EXPECT_EQ(battle.map->mapInfo.mapType, 1);
+    EXPECT_EQ(player().equip_level, 2);
+    BattleModule::Release();
 }
 
 TEST_F(EquipWindowsTest, SuperEquipListEmptyWithoutPieces) {

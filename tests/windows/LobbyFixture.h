@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleComponents.h"
 #include "core/AudioManager.h"
 #include "core/CoreComponents.h"
 #include "core/TimeUtils.h"
@@ -53,6 +54,7 @@ protected:
         platform::setLogToStderr(false);
         engine::registerWidgets();
         registerCoreComponents();
+        registerBattleComponents();
         registerWindowViews();
         UIManager::registerView<StandInView>("LobbyTestStandInView");
         standIns.clear();

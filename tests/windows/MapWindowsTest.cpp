@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LobbyFixture.h"
-#include "battle/BattleDirector.h"
+#include "battle/BattleModule.h"
 #include "core/CommonUtil.h"
 #include "core/UIUtil.h"
 #include "player/gear/SuperEquipRules.h"

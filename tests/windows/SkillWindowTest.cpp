@@ -2,6 +2,7 @@
 
 #include "LobbyFixture.h"
 
+#include "battle/BattleModule.h"
 #include "core/CommonUtil.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
@@ -96,6 +97,26 @@ TEST_F(SkillWindowTest, TopLevelShowsChipsOverZeroAndAFullBar) {
     v.onRefresh();
     EXPECT_EQ(text(v.ChipCount), "3/0");
     EXPECT_FLOAT_EQ(v.Progress->value(), 1.0f);
+}
+
+TEST_F(SkillWindowTest, ACooldownCellFillsWithItsSkillsTimerOnceTheHeroExists) {
+    BattleModule::Release();
+    engine::GameObject* holder = eng->createObject("Holder", nullptr, true);
+    SkillStateCell cell(301001);
+    cell.Init(&holder->transform());
+    ASSERT_TRUE(cell.SkillImg);
+    const float before = cell.SkillImg->fillAmount();
+    cell.onRefresh();
+    EXPECT_EQ(cell.SkillImg->fillAmount(), before);  // no hero: nothing changes
+
+    BattleModule::Instance().Init();
+    PlayerObject& hero = *BattleModule::Instance().battlePlayer;
+    hero.skillArray = {SkillInfo(301002, 0.3f), SkillInfo(301001, 1.0f)};
+    hero.skillArray[1].use_timer = 0.25f;
+    cell.onRefresh();
+    EXPECT_FLOAT_EQ(cell.SkillImg->fillAmount(), 0.25f);  // 0.25 s of the row's 1 s
+    cell.Clear();
+    BattleModule::Release();
 }
 
 }  // namespace lobbytest

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TemplatePathTable.h"
+#include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "core/UIManager.h"
 #include "masterdata/UIConfig.h"
@@ -57,6 +58,7 @@ protected:
         engine::Resources::setRoot(kResources);
         engine::registerWidgets();
         registerCoreComponents();
+        registerBattleComponents();
         registerWindowViews();
         const platform::JsonValue rows = platform::parseJson(readFile(kResources / "Config/GameUIConfig.json"));
         for (const platform::JsonValue& r : rows.elements()) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "battle/BattleDirector.h"
+#include "battle/BattleModule.h"
 #include "core/UIManager.h"
 #include "core/UIUtil.h"
 #include "platform/bigint/BigInteger.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/BattleDirector.h"
+#include "battle/BattleModule.h"
 #include "core/CommonUtil.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
@@ -112,7 +112,12 @@ void SkillStateCell::OnCreateComplete() {
 
 void SkillStateCell::onRefresh() {
     // The cooldown fill follows the scene battle's hero; without one the image keeps what it shows.
-    if (!BattleModule::Instance().battlePlayer) return;
+    PlayerObject* hero = BattleModule::Instance().battlePlayer.get();
+    if (!hero) return;
+    for (const SkillInfo& skill : hero->skillArray) {
+        if (skill.skill_id != skillId) continue;
+        if (engine::Image* img = SkillImg.get()) img->setFillAmount(skill.use_timer / hero->getSkillCd(skill.skill_id));
+    }
 }
 
 int SkillStateCell::RealCompareTo(const WrapGroupCell& other) const {

@@ -344,9 +344,13 @@ TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
     quarter->setFillMethod(FillMethod::Radial360);
     quarter->setFillOrigin(0);  // from the bottom, clockwise: the lower left quarter
     quarter->setFillAmount(0.25f);
-    // A scene sprite: centred on its position in canvas units, its picture's pixels times its scale.
+    // A scene sprite through the main camera (100 canvas pixels a world unit, centred on the camera):
+    // centred on its position, its picture's pixels times its scale.
+    GameObject* camera = engine_->createObject("Main Camera");
+    camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    camera->addComponent<Camera>();
     GameObject* hero = engine_->createObject("Hero");
-    hero->transform().localPosition = {600.0f, 200.0f, 0.0f};
+    hero->transform().localPosition = {2.4f, -4.4f, 0.0f};  // canvas (600, 200)
     hero->transform().localScale = {4.0f, 4.0f, 1.0f};
     hero->addComponent<SpriteRenderer>()->setSprite(sprite);
     frame();
