@@ -1,7 +1,7 @@
 #pragma once
-// The real tables and templates, a window root with its layers, a fresh player on a fixed clock, and the
-// toasts captured. Window views without a real class yet are stood in for by an empty view, so that
-// "did this press open the window" can be seen.
+// The real tables and templates, the real settings and a save store in a fresh folder, a window root with
+// its layers, a fresh player on a fixed clock, and the toasts captured. Window views without a real class
+// yet are stood in for by an empty view, so that "did this press open the window" can be seen.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleComponents.h"
+#include <unistd.h>
+
+#include "WindowWorld.h"
 #include "core/AudioManager.h"
 #include "core/CoreComponents.h"
 #include "core/TimeUtils.h"
@@ -21,6 +23,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/Store.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
@@ -43,19 +47,18 @@ protected:
     std::map<std::string, UIConfig> standIns;  // rows of windows whose view is not written yet
     platform::FakeClock clock_;
     platform::ScopedClock scoped_{clock_};
+    std::filesystem::path dataDir_;
 
     void SetUp() override {
-        static bool loaded = false;
-        engine::Resources::setRoot(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources");
-        if (!loaded) {
-            MasterManager::Instance().Init();
-            loaded = true;
-        }
-        platform::setLogToStderr(false);
-        engine::registerWidgets();
-        registerCoreComponents();
-        registerBattleComponents();
-        registerWindowViews();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("vk-lobby-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        const std::filesystem::path resources = std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources";
+        platform::Settings::instance().load(resources / "settings.json", dataDir_ / "no-user.json");
+        platform::Store::openInstance(dataDir_ / "vornakel.db");
+        windowtest::loadGame();
         UIManager::registerView<StandInView>("LobbyTestStandInView");
         standIns.clear();
         for (const char* name : {"UIGm", "UIMapReward", "UIMap"}) {
@@ -81,11 +84,7 @@ protected:
         PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
         PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
         eng = std::make_unique<engine::Engine>();
-        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
-        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
-                                  "TipLayer", "TopLayer"})
-            eng->createObject(layer, root, true);
-        UIManager::Instance().Startup();
+        windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {
@@ -96,6 +95,8 @@ protected:
         DataManager::Release();
         PlayerModule::Release();
         GameClockState::reset();
+        platform::Store::instance().waitForWrites();
+        std::filesystem::remove_all(dataDir_);
     }
 
     PlyPlayer& player() { return DataManager::Instance().player; }
@@ -113,6 +114,10 @@ protected:
     }
 
     static bool shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
+    template <class T>
+    static bool shown(const engine::Handle<T>& c) {
+        return shown(c.get());
+    }
     static std::string text(const engine::Handle<engine::Text>& t) { return t ? t->text() : "<missing>"; }
 };
 
