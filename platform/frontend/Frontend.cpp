@@ -116,6 +116,7 @@ struct Frontend::Impl {
     bool videoStarted = false;
     std::unique_ptr<TextRenderer> text;
     std::unordered_map<std::string, ImageTexture> images;  // by file; a null texture remembers a failure
+    std::set<std::string> missingPictures;                 // sprite paths without a PNG, logged once each
     SDL_Texture* panel = nullptr;
     Letterbox box;        // where the canvas goes in the current drawing target
     SDL_Rect canvasClip{};
@@ -131,6 +132,7 @@ struct Frontend::Impl {
         for (auto& [file, t] : images)
             if (t.texture) SDL_DestroyTexture(t.texture);
         images.clear();
+        missingPictures.clear();
         text.reset();
         if (panel) SDL_DestroyTexture(panel);
         panel = nullptr;
@@ -177,6 +179,15 @@ struct Frontend::Impl {
         SDL_FreeSurface(s);
         if (panel) SDL_SetTextureBlendMode(panel, SDL_BLENDMODE_BLEND);
         return panel != nullptr;
+    }
+
+    // The sprite's picture (its texture null when it cannot be loaded), or null when it has none: that is
+    // logged once per path.
+    const ImageTexture* spriteTexture(const Sprite& sprite) {
+        if (!sprite.placeholder()) return &imageTexture(sprite.file);
+        if (missingPictures.insert(sprite.path).second)
+            platform::logError("no picture for sprite \"" + sprite.path + "\": drawn as a placeholder");
+        return nullptr;
     }
 
     const ImageTexture& imageTexture(const std::filesystem::path& file) {
@@ -254,11 +265,10 @@ struct Frontend::Impl {
         const SpritePtr& sprite = image.sprite();
         SDL_Texture* texture = nullptr;
         int texW = 0, texH = 0;
-        if (sprite && !sprite->placeholder()) {
-            const ImageTexture& t = imageTexture(sprite->file);
-            texture = t.texture;
-            texW = t.width;
-            texH = t.height;
+        if (const ImageTexture* t = sprite ? spriteTexture(*sprite) : nullptr) {
+            texture = t->texture;
+            texW = t->width;
+            texH = t->height;
         }
         const bool panelLook = sprite && !texture;
         const Color shade = panelLook ? times(placeholderColor(sprite->path), c) : c;
@@ -370,7 +380,8 @@ struct Frontend::Impl {
             return;
         const SDL_FRect dst = toScreen(onCanvas);
         const SpritePtr& sprite = sr.sprite();
-        SDL_Texture* texture = sprite && !sprite->placeholder() ? imageTexture(sprite->file).texture : nullptr;
+        const ImageTexture* picture = sprite ? spriteTexture(*sprite) : nullptr;
+        SDL_Texture* texture = picture ? picture->texture : nullptr;
         if (!texture) {
             // A picture still to come is one stretched panel (hundreds of these move every frame); a
             // sprite-less renderer (a health bar) is its plain colour.

@@ -22,7 +22,8 @@
 // which are also handed to Input::setAxisRaw.
 //
 // Images draw their PNG when the sprite has one; a sprite without a picture is a rounded panel in a
-// colour derived from its path; an image without a sprite is a plain rectangle in its colour. Buttons
+// colour derived from its path, and its path is logged as an error the first time it is drawn; an image
+// without a sprite is a plain rectangle in its colour. Buttons
 // look darker while pressed, operable widgets dimmed while not interactable. Input fields draw their
 // text (or placeholder) and a caret while focused. Scene sprites (SpriteRenderer) are drawn through the
 // main camera (Camera::main(), none: not drawn) below every window layer, centred on their position.

@@ -15,6 +15,7 @@
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/Letterbox.h"
 #include "platform/frontend/Placeholder.h"
+#include "platform/log/Log.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/platform/frontend/XvfbDisplay.h"
 
@@ -313,6 +314,29 @@ TEST_F(FrontendWindow, ScreenshotShowsPanelColouredTextAndButtonLooks) {
     const Rgb pressedLook = screenshot()->at(200, 360);
     EXPECT_LT(pressedLook.b, normalLook.b - 20);
     EXPECT_GT(pressedLook.b, disabledLook.b);
+}
+
+TEST_F(FrontendWindow, SpriteWithoutPictureIsLoggedOnceAndDrawnAsItsPanel) {
+    platform::LogCapture log;
+    const SpritePtr missing = Resources::loadSprite("Images/Test/no_such_picture");
+    ASSERT_TRUE(missing && missing->placeholder());
+    for (float x : {40.0f, 300.0f})
+        box("Icon", layer("NormalLayer"), x, 900, 200, 200)->addComponent<Image>()->setSprite(missing);
+    GameObject* camera = engine_->createObject("Main Camera");
+    camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    camera->addComponent<Camera>();
+    engine_->createObject("Monster")->addComponent<SpriteRenderer>()->setSprite(missing);
+    frame();
+    frame();
+
+    int lines = 0;
+    for (const auto& line : log.lines())
+        if (line.text.find("Images/Test/no_such_picture") != std::string::npos) {
+            ++lines;
+            EXPECT_EQ(line.level, platform::LogLevel::Error);
+        }
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(same(screenshot()->at(140, 1000), bytes(placeholderColor("Images/Test/no_such_picture"))));
 }
 
 TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
