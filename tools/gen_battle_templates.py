@@ -9,8 +9,8 @@ Usage:
 World units: the camera shows 100 canvas pixels a unit (7.2 x 12.8 units on screen). Sprites name their
 pictures under Images/Battle/ (drawn by tools/gen_art.py) and give their world size, so a picture's pixel
 count only sets its sharpness. Area effects span their strike area: 4 units across for a radius of 2.
-Drawing order inside the scene (sortingOrder): death effects 5, monsters 10, the hero 20, weapons 25,
-bullets 30, area skills 35, health bars 40.
+Drawing order inside the scene (sortingOrder): the hero's stand 1, death effects 5, monsters 10, the
+hero 20, weapons 25, bullets 30, area skills 35, health bars 40.
 Only the Python standard library is used.
 """
 
@@ -95,9 +95,11 @@ MONSTER_SIZES = {1001: 0.8, 1002: 0.85, 1003: 0.9, 1004: 0.8, 1005: 0.95, 1006: 
 
 def templates():
     out = {}
+    # The hero stands on its stand, drawn under everything else of the battle.
+    stand = {"name": "Base", "position": [0, -0.35, 0], "components": [sprite("Images/Battle/hero_base", [2.4, 2.4], 1)]}
     out["Player"] = unit("Player", "Images/Battle/hero", 1.2, 1.0,
-                         [{"name": "WeaponPos%d" % (i + 1), "position": [p[0], p[1], 0]}
-                          for i, p in enumerate(WEAPON_POSITIONS)], animated=False)
+                         [stand] + [{"name": "WeaponPos%d" % (i + 1), "position": [p[0], p[1], 0]}
+                                    for i, p in enumerate(WEAPON_POSITIONS)], animated=False)
     for mid, size in MONSTER_SIZES.items():
         out["Monsters/Monster%d" % mid] = unit("Monster%d" % mid, "Images/Battle/Monster/monster_%d" % mid,
                                                size, size)

@@ -224,6 +224,21 @@ struct Frontend::Impl {
         SDL_SetTextureAlphaMod(t, byte(c.a));
     }
 
+    // Nine pieces of a texture: corners of bx x by texture pixels drawn kx x ky, the edges stretched along
+    // them, the middle both ways.
+    void drawNine(SDL_Texture* t, int texW, int texH, int bx, int by, float kx, float ky, const SDL_FRect& dst) {
+        const int srcX[4] = {0, bx, texW - bx, texW};
+        const int srcY[4] = {0, by, texH - by, texH};
+        const float dstX[4] = {dst.x, dst.x + kx, dst.x + dst.w - kx, dst.x + dst.w};
+        const float dstY[4] = {dst.y, dst.y + ky, dst.y + dst.h - ky, dst.y + dst.h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+                const SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+                if (src.w > 0 && src.h > 0 && d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(renderer, t, &src, &d);
+            }
+    }
+
     // A rounded panel: nine pieces of the panel texture, so the corners keep their radius at any size.
     void drawPanel(const SDL_FRect& dst, const Color& c) {
         if (!panel) {
@@ -233,15 +248,17 @@ struct Frontend::Impl {
         tint(panel, c);
         const float k = std::min({kPanelRadius * box.scale, dst.w * 0.5f, dst.h * 0.5f});
         const int e = static_cast<int>(kPanelTextureRadius);
-        const int srcX[4] = {0, e, kPanelTextureSize - e, kPanelTextureSize};
-        const float dstX[4] = {dst.x, dst.x + k, dst.x + dst.w - k, dst.x + dst.w};
-        const float dstY[4] = {dst.y, dst.y + k, dst.y + dst.h - k, dst.y + dst.h};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col) {
-                const SDL_Rect src{srcX[col], srcX[row], srcX[col + 1] - srcX[col], srcX[row + 1] - srcX[row]};
-                const SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-                if (d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(renderer, panel, &src, &d);
-            }
+        drawNine(panel, kPanelTextureSize, kPanelTextureSize, e, e, k, k, dst);
+    }
+
+    // A sliced picture: the outer third of each side keeps its pixel size in canvas units (down to half
+    // the rectangle when that is smaller), the middle stretches.
+    void drawSliced(SDL_Texture* t, int texW, int texH, const SDL_FRect& dst, const Color& c) {
+        tint(t, c);
+        const int bx = texW / 3;
+        const int by = texH / 3;
+        drawNine(t, texW, texH, bx, by, std::min(bx * box.scale, dst.w * 0.5f), std::min(by * box.scale, dst.h * 0.5f),
+                 dst);
     }
 
     // Draws texture (or a plain colour when null) over the fan's area of dst.
@@ -278,6 +295,10 @@ struct Frontend::Impl {
             dst = {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
         }
 
+        if (texture && image.type() == ImageType::Sliced && texW >= 3 && texH >= 3) {
+            drawSliced(texture, texW, texH, dst, shade);
+            return;
+        }
         if (image.type() == ImageType::Filled) {
             const float amount = image.fillAmount();
             if (amount <= 0.0f) return;

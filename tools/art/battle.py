@@ -212,50 +212,23 @@ def warning():
     return c.result()
 
 
-# -- the ground --------------------------------------------------------------------------------------
+# -- the hero's stand ------------------------------------------------------------------------------
 
-# The ground covers the view (7.2 x 12.8 units about the camera, which stays on the hero's start) with a
-# margin, and the top where the waves walk in from y 12 .. 13.
-GROUND_UNITS = (10.8, 16.0)
-GROUND_PIXELS_PER_UNIT = 50
-
-
-def ground():
-    """Dusky grass with a worn track down the middle (where the waves come from), a ring of flagstones
-    under the hero, and scattered stones and tufts. Broad shapes only: it lies behind the windows."""
-    w, h = GROUND_UNITS
-    ppu = GROUND_PIXELS_PER_UNIT
-    c = Canvas(int(w * ppu), int(h * ppu), unit=ppu)
-    c.rect(0, 0, w, h, Vertical("#26352B", "#2B392C", 0, h))
-    rng = random.Random(1)
-    for _ in range(40):
-        x, y = rng.random() * w, rng.random() * h
-        r = 0.6 + rng.random() * 1.4
-        c.ellipse(x, y, r, r * 0.6, faded(("#2E4132", "#243429", "#31432F")[int(rng.random() * 3)], 140))
-    # y = h / 2 is the world's y 0; the hero stands at y -1.3.
-    mid = w / 2
-    track = [(mid - 2.4, 0), (mid + 2.4, 0), (mid + 1.7, h * 0.5), (mid + 1.3, h), (mid - 1.3, h), (mid - 1.7, h * 0.5)]
-    c.polygon(track, faded("#4A4434", 160))
-    c.polygon([(x * 0.6 + mid * 0.4, y) for x, y in track], faded("#564E3A", 120))
-    hero_y = h / 2 + 1.3
-    c.circle(mid, hero_y, 1.35, faded("#55565A", 210))
-    c.ring(mid, hero_y, 1.35, 1.22, faded("#77787E", 230))
+def hero_base():
+    """A ring of flagstones with a rune circle that the hero stands on. (A ground over the whole view was
+    tried: drawn behind the lobby it cost about a millisecond a frame, a fifth of the frame's budget.)"""
+    c = Canvas(160, 160)
+    c.circle(0.5, 0.5, 0.48, Radial(faded("#4A4C54", 230), faded("#34363E", 230), 0.5, 0.45, 0.5))
+    c.ring(0.5, 0.5, 0.48, 0.44, faded("#6E7078", 240))
     for k in range(8):
         a = math.radians(k * 45 + 22.5)
-        c.line([(mid + 0.45 * math.cos(a), hero_y + 0.45 * math.sin(a)),
-                (mid + 1.22 * math.cos(a), hero_y + 1.22 * math.sin(a))], 0.04, faded("#444448", 230))
-    c.ring(mid, hero_y, 0.45, 0.38, faded("#77787E", 230))
-    for _ in range(60):
-        x, y = rng.random() * w, rng.random() * h
-        if abs(x - mid) < 1.8 and abs(y - hero_y) < 1.8:
-            continue
-        if rng.random() < 0.35:
-            r = 0.08 + rng.random() * 0.14
-            c.ellipse(x, y, r, r * 0.7, faded("#6E6E66", 220))
-            c.ellipse(x - r * 0.2, y - r * 0.25, r * 0.5, r * 0.3, faded("#8A8A80", 200))
-        else:
-            for k in range(3):
-                c.line([(x + (k - 1) * 0.05, y), (x + (k - 1) * 0.1, y - 0.2 - 0.07 * (k % 2))], 0.035, faded("#4E6A44", 230))
+        c.line([(0.5 + 0.2 * math.cos(a), 0.5 + 0.2 * math.sin(a)), (0.5 + 0.44 * math.cos(a), 0.5 + 0.44 * math.sin(a))],
+               0.018, faded("#26282E", 230))
+    c.ring(0.5, 0.5, 0.3, 0.285, faded("#7CC8FF", 150))
+    for k in range(12):
+        a = math.radians(k * 30)
+        c.circle(0.5 + 0.37 * math.cos(a), 0.5 + 0.37 * math.sin(a), 0.012, faded("#7CC8FF", 170))
+    c.ring(0.5, 0.5, 0.2, 0.17, faded("#6E7078", 240))
     return c.result()
 
 
@@ -295,7 +268,7 @@ def pictures():
         out["Images/Battle/Skill/thunder_%d" % i] = lambda i=i: thunder_frame(i)
         out["Images/Battle/Effect/death_%d" % i] = lambda i=i: death_frame(i)
     out["Images/Battle/Skill/warning"] = warning
-    out["Images/Battle/map_ground"] = ground
+    out["Images/Battle/hero_base"] = hero_base
     return out
 
 

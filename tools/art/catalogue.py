@@ -10,7 +10,7 @@ import json
 import os
 
 from .canvas import Canvas, darker, lighter
-from . import battle, creatures, emblems as E, frames, gear
+from . import battle, creatures, emblems as E, frames, furniture, gear
 
 ICON_PIXELS = 128
 OUTLINE = "#1B1622"
@@ -204,15 +204,13 @@ SPIRIT_SIGNS = {1: ("heart", "#FF6A8A"), 2: ("wing", "#5AE0FF"), 3: ("spiral", "
 
 
 def spirit_talent_pictures(config_dir):
-    rows = read_table(config_dir, "MstSpiritTalentConfig")
-    names = marks([r["name"] for r in rows])
+    # Each talent has a sign and a colour of its own, so none needs a mark.
     out = {}
-    for row in rows:
+    for row in read_table(config_dir, "MstSpiritTalentConfig"):
         if row["id"] not in SPIRIT_SIGNS:
             raise DesignError("MstSpiritTalentConfig: no picture design for talent %d (%s)" % (row["id"], row["name"]))
         sign, colour = SPIRIT_SIGNS[row["id"]]
-        out[row["path"]] = icon(lambda c, s=sign, col=colour: E.talent_seal(c, col, s), names[row["name"]],
-                                darker(colour, 0.4))
+        out[row["path"]] = icon(lambda c, s=sign, col=colour: E.talent_seal(c, col, s))
     return out
 
 
@@ -261,7 +259,7 @@ def catalogue(config_dir):
     items, by_id = item_pictures(config_dir)
     parts = [items, artifact_pictures(config_dir, by_id), equip_model_pictures(config_dir),
              challenge_pictures(config_dir), spirit_talent_pictures(config_dir), role_form_pictures(config_dir),
-             gold_finger_pictures(config_dir), code_pictures(), battle.pictures()]
+             gold_finger_pictures(config_dir), code_pictures(), battle.pictures(), furniture.furniture()]
     out = {}
     for part in parts:
         out.update(part)

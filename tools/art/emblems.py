@@ -305,16 +305,17 @@ def element(c, kind):
 
 
 def meteor(c, colour="#FF8A3A"):
-    """A burning rock falling to the lower left, its flames streaming back to the upper right."""
-    head = (0.36, 0.64)
-    for i, (w, a) in enumerate(((0.2, 150), (0.13, 200), (0.06, 240))):
-        spread = 0.1 - i * 0.03
-        tail = [(head[0] - spread, head[1] - spread * 0.2), (0.88, 0.12 + i * 0.04), (head[0] + spread * 0.2, head[1] + spread)]
-        c.polygon(tail, Vertical(faded(lighter(colour, 0.2 + i * 0.3), 0), faded(lighter(colour, 0.2 + i * 0.3), a), 0.12, 0.7))
-    glow(c, head[0], head[1], 0.26, colour, 170)
-    c.polygon(regular(head[0], head[1], 0.17, 7, -80), Radial(lighter(colour, 0.5), darker(colour, 0.55), 0.32, 0.58, 0.24))
-    c.circle(head[0] - 0.04, head[1] + 0.04, 0.035, faded(darker(colour, 0.7), 200))
-    c.circle(head[0] + 0.06, head[1] - 0.02, 0.025, faded(darker(colour, 0.7), 200))
+    """A burning rock falling to the lower left, its flames streaming back to the upper right; the glow
+    around the rock takes the colour."""
+    hx, hy = 0.38, 0.62
+    for width, reach, inner, outer in ((0.2, 0.86, "#FFB040", "#FF5A1A"), (0.12, 0.74, "#FFF0A0", "#FFA030")):
+        tail = [(hx - width * 0.7, hy - width * 0.7), (reach, 1.0 - reach), (hx + width * 0.7, hy + width * 0.7)]
+        c.polygon(tail, Radial(faded(inner, 240), faded(outer, 0), hx, hy, 0.62))
+    glow(c, hx, hy, 0.3, colour, 190)
+    c.polygon(regular(hx, hy, 0.16, 7, -80), Radial("#B08A6A", "#3A2A22", hx - 0.05, hy - 0.05, 0.22))
+    c.circle(hx - 0.05, hy + 0.04, 0.035, faded("#2A1A14", 220))
+    c.circle(hx + 0.05, hy - 0.03, 0.025, faded("#2A1A14", 220))
+    c.arc(hx, hy, 0.15, 200, 290, 0.025, faded("#FFD080", 230))
 
 
 def wheel(c, colour, flames=True):

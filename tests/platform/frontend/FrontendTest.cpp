@@ -339,6 +339,36 @@ TEST_F(FrontendWindow, SpriteWithoutPictureIsLoggedOnceAndDrawnAsItsPanel) {
     EXPECT_TRUE(same(screenshot()->at(140, 1000), bytes(placeholderColor("Images/Test/no_such_picture"))));
 }
 
+TEST_F(FrontendWindow, SlicedPictureKeepsItsBorderAndStretchesItsMiddle) {
+    // 12 x 12: a red 2 x 2 corner at the top left, a blue edge two pixels wide below it, green elsewhere
+    // (the slices lie 4 pixels in, inside plain green, as in any sliced picture).
+    const std::string png = (dir_ / "sliced.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
+    const SDL_Rect edge{0, 2, 2, 10}, corner{0, 0, 2, 2};
+    SDL_FillRect(s, &edge, SDL_MapRGBA(s->format, 0, 0, 220, 255));
+    SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 220, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = "Images/Test/sliced";
+    sprite->file = png;
+    sprite->width = sprite->height = 12;
+    Image* panel = box("Panel", layer("NormalLayer"), 60, 300, 600, 600)->addComponent<Image>();
+    panel->setSprite(sprite);
+    panel->setType(ImageType::Sliced);
+    frame();
+
+    // The edge stays 2 canvas units wide on a panel 600 wide; stretched whole it would be 100.
+    auto shot = screenshot();
+    EXPECT_TRUE(same(shot->at(60, 899), {220, 0, 0}, 30));
+    EXPECT_TRUE(same(shot->at(60, 600), {0, 0, 220}, 30));
+    EXPECT_TRUE(same(shot->at(80, 600), {0, 200, 0}, 8));
+    EXPECT_TRUE(same(shot->at(80, 899), {0, 200, 0}, 8));
+    EXPECT_TRUE(same(shot->at(360, 600), {0, 200, 0}, 8));
+}
+
 TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
     // A plain green picture, written the way any PNG on disk would be.
     const std::string png = (dir_ / "green.png").string();
