@@ -228,6 +228,22 @@ protected:
         return shot;
     }
 
+    // A size x size PNG in the test's folder painted with the rectangles in order, as a sprite.
+    SpritePtr pngSprite(const std::string& name, int size, std::vector<std::pair<SDL_Rect, Rgb>> fills) {
+        const std::string png = (dir_ / (name + ".png")).string();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        for (const auto& [rect, c] : fills) SDL_FillRect(s, &rect, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+        const bool saved = IMG_SavePNG(s, png.c_str()) == 0;
+        SDL_FreeSurface(s);
+        if (!saved) return nullptr;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = "Images/Test/" + name;
+        sprite->file = png;
+        sprite->width = sprite->height = size;
+        return sprite;
+    }
+
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     void mouse(Uint32 type, float canvasX, float canvasY) {
         float wx = 0.0f, wy = 0.0f;
@@ -342,19 +358,10 @@ TEST_F(FrontendWindow, SpriteWithoutPictureIsLoggedOnceAndDrawnAsItsPanel) {
 TEST_F(FrontendWindow, SlicedPictureKeepsItsBorderAndStretchesItsMiddle) {
     // 12 x 12: a red 2 x 2 corner at the top left, a blue edge two pixels wide below it, green elsewhere
     // (the slices lie 4 pixels in, inside plain green, as in any sliced picture).
-    const std::string png = (dir_ / "sliced.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
-    const SDL_Rect edge{0, 2, 2, 10}, corner{0, 0, 2, 2};
-    SDL_FillRect(s, &edge, SDL_MapRGBA(s->format, 0, 0, 220, 255));
-    SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 220, 0, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-    SDL_FreeSurface(s);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = "Images/Test/sliced";
-    sprite->file = png;
-    sprite->width = sprite->height = 12;
+    const SpritePtr sprite = pngSprite("sliced", 12, {{{0, 0, 12, 12}, {0, 200, 0}},
+                                                      {{0, 2, 2, 10}, {0, 0, 220}},
+                                                      {{0, 0, 2, 2}, {220, 0, 0}}});
+    ASSERT_TRUE(sprite);
     Image* panel = box("Panel", layer("NormalLayer"), 60, 300, 600, 600)->addComponent<Image>();
     panel->setSprite(sprite);
     panel->setType(ImageType::Sliced);
@@ -371,16 +378,8 @@ TEST_F(FrontendWindow, SlicedPictureKeepsItsBorderAndStretchesItsMiddle) {
 
 TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
     // A plain green picture, written the way any PNG on disk would be.
-    const std::string png = (dir_ / "green.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-    SDL_FreeSurface(s);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = "Images/Test/green";
-    sprite->file = png;
-    sprite->width = sprite->height = 8;
+    const SpritePtr sprite = pngSprite("green", 8, {{{0, 0, 8, 8}, {0, 200, 0}}});
+    ASSERT_TRUE(sprite);
 
     auto image = [&](float x, float y) {
         auto* i = box("Img", layer("NormalLayer"), x, y, 200, 200)->addComponent<Image>();
