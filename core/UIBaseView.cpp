@@ -16,4 +16,17 @@ void UIBaseView::Update() {
     }
 }
 
+void UIBaseView::listen(const std::string& event, std::function<void()> listener) {
+    engine::Handle<UIBaseView> self(this);
+    listeners_.push_back(engine().events().addListener(event, std::function<void()>([self, listener] {
+        if (self) listener();
+    })));
+}
+
+void UIBaseView::stopListening() {
+    if (listeners_.empty()) return;
+    for (engine::ListenerId id : listeners_) engine().events().removeListener(id);
+    listeners_.clear();
+}
+
 void UIPanel::Awake() { anim = engine::Handle<engine::Animator>(getComponent<engine::Animator>()); }

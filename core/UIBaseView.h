@@ -4,7 +4,9 @@
 // drives a one-second and a tenth-of-a-second timer, each firing at most once a frame (the remainder is
 // dropped). Views register the handlers their template binds to presses (HandlerRegistry).
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Animator.h"
@@ -19,13 +21,24 @@ public:
     virtual void onUpdateSecond() {}
     virtual void onUpdateFrame100() {}
     virtual void onInit(const std::string& v) { viewName = v; }
-    // Run by the window manager just before the window is destroyed.
-    virtual void onDestroy() {}
+    // Run by the window manager just before the window is destroyed; the base ends the view's listening.
+    // A view overriding it calls the base.
+    virtual void onDestroy() { stopListening(); }
 
 protected:
     void Awake() override {}
     void Start() override {}
     void Update() override;
+    void OnDestroy() override { stopListening(); }
+
+    // Calls listener on each engine event of that name until the view closes (onDestroy) or its window is
+    // destroyed, whichever comes first.
+    void listen(const std::string& event, std::function<void()> listener);
+
+private:
+    void stopListening();
+
+    std::vector<engine::ListenerId> listeners_;
 };
 
 // The animator holder no window uses; UIUtil::FindPanel returns it.

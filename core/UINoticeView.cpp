@@ -6,6 +6,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/widgets/Text.h"
 
+// The toast panel is looked up at the first frame, when the window registers itself for toasts.
+const UIWidgetTable<UINoticeView> UINoticeView::widgets{
+    "UINotice", {UIWidget<UINoticeView>{"ContentRoot/NoticePanel", &UINoticeView::NoticePanel}.atFirstFrame()}};
+
 void UINoticeView::Awake() {
     UIBaseView::Awake();
     noticePrefab = engine::Resources::loadTemplate("Prefabs/UI/NoticeCell");
@@ -16,8 +20,7 @@ void UINoticeView::Awake() {
 
 void UINoticeView::Start() {
     UIBaseView::Start();
-    NoticePanel = gameObject().find("ContentRoot/NoticePanel");
-    if (!NoticePanel) engine::Debug::LogError("UINotice: no ContentRoot/NoticePanel in its template");
+    widgets.bindFirstFrame(*this);
     NoticeManager::Instance().noticeView = engine::Handle<UINoticeView>(this);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/UIBaseView.h"
+#include "core/UIWidgetTable.h"
 #include "platform/engine/Template.h"
 
 class UINoticeView : public UIBaseView {
@@ -19,6 +20,8 @@ public:
     engine::TemplatePtr specialPrefab;
     // Special toasts with their remaining seconds, in the order shown.
     std::vector<std::pair<engine::Handle<engine::GameObject>, float>> specialNoticeArray;
+
+    static const UIWidgetTable<UINoticeView> widgets;
 
     void AddNotice(const std::string& v);
     int getNoticeCount() const;

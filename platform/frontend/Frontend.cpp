@@ -14,6 +14,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/frontend/DrawnPlacement.h"
 #include "platform/frontend/Letterbox.h"
 #include "platform/frontend/Placeholder.h"
 #include "platform/frontend/TextRenderer.h"
@@ -30,29 +31,9 @@ constexpr int kPanelTextureSize = 64;
 constexpr float kPanelTextureRadius = 16.0f;
 constexpr float kPanelRadius = 12.0f;          // canvas units
 
-// Looks of a widget a person operates.
-constexpr float kPressedShade = 0.78f;
-constexpr float kDisabledShade = 0.6f;
-constexpr float kDisabledAlpha = 0.6f;
-
 Uint8 byte(float v) { return static_cast<Uint8>(colorChannelByte(v)); }
 
 Color times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// The rectangle as drawn: the object's scale applied about its pivot.
-bool drawnRect(const GameObject& object, Rect r, Rect& out, float& scaleY) {
-    const Transform& t = object.transform();
-    const Vec3 s = t.lossyScale();
-    if (s.x == 0.0f || s.y == 0.0f) return false;
-    const Vec2 pivot = t.isRect ? t.pivot : Vec2{0.5f, 0.5f};
-    const float px = r.x + r.width * pivot.x;
-    const float py = r.y + r.height * pivot.y;
-    const float w = r.width * std::fabs(s.x);
-    const float h = r.height * std::fabs(s.y);
-    out = {px - w * pivot.x, py - h * pivot.y, w, h};
-    scaleY = std::fabs(s.y);
-    return w > 0.0f && h > 0.0f;
-}
 
 // Point on the unit square's border hit by a ray from c at the angle (degrees, y up).
 Vec2 rayToBorder(Vec2 c, float degrees) {
@@ -436,19 +417,6 @@ struct Frontend::Impl {
         return true;
     }
 
-    // The widget's colour with the look of the widget a person operates on the same object.
-    static Color withLook(const Graphic& g) {
-        Color c = g.color();
-        const auto* sel = g.gameObject().getComponent<Selectable>();
-        if (!sel) return c;
-        if (!sel->isInteractable()) {
-            c = {c.r * kDisabledShade, c.g * kDisabledShade, c.b * kDisabledShade, c.a * kDisabledAlpha};
-        } else if (const auto* b = dynamic_cast<const Button*>(sel); b && b->isPressed()) {
-            c = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
-        }
-        return c;
-    }
-
     void drawItem(const DrawItem& item) {
         const Graphic& g = *item.graphic;
         const GameObject& o = g.gameObject();
@@ -456,7 +424,7 @@ struct Frontend::Impl {
         float scaleY = 1.0f;
         if (!drawnRect(o, g.canvasRect(), r, scaleY)) return;
         if (const auto* m = o.getComponent<Mask>(); m && !m->showMaskGraphic()) return;
-        const Color c = withLook(g);
+        const Color c = drawnColor(g);
         if (const auto* image = dynamic_cast<const Image*>(&g)) {
             drawImage(*image, r, c);
         } else if (const auto* t = dynamic_cast<const Text*>(&g)) {

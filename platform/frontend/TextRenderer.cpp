@@ -203,18 +203,41 @@ TextRenderer::~TextRenderer() {
 
 bool TextRenderer::hasFont() const { return impl_->font(24) != nullptr; }
 
-float TextRenderer::draw(const std::vector<TextRun>& runs, const Color& base, float alpha, int pixelSize,
-                         TextAnchor alignment, float boxX, float boxY, float boxW, float boxH) {
-    const int px = std::clamp(pixelSize, 1, 512);
-    TTF_Font* f = impl_->font(px);
-    if (!f) return boxX;
+// The glyphs of the runs broken into lines and placed in the box: what draw() draws and measure() reports.
+struct TextRenderer::Layout {
+    struct Glyph {
+        std::uint32_t cp = 0;
+        int run = 0;
+        int line = 0;
+        float x = 0.0f;  // pen position, window pixels
+        float y = 0.0f;  // top of its line
+    };
+    std::vector<Glyph> glyphs;  // drawn ones only (no line breaks)
+    float endX = 0.0f;          // rightmost pixel of the last line
+    TTF_Font* font = nullptr;
+    int px = 0;
+};
+
+TextRenderer::Layout TextRenderer::layout(const std::vector<TextRun>& runs, int pixelSize, TextAnchor alignment,
+                                          float boxX, float boxY, float boxW, float boxH) {
+    Layout out;
+    out.px = std::clamp(pixelSize, 1, 512);
+    out.font = impl_->font(out.px);
+    out.endX = boxX;
+    TTF_Font* f = out.font;
+    const int px = out.px;
+    if (!f) return out;
 
     // Flatten into glyphs, remembering each one's run.
+    struct Glyph {
+        std::uint32_t cp = 0;
+        int run = 0;
+        int advance = 0;
+    };
     std::vector<Glyph> glyphs;
     for (std::size_t r = 0; r < runs.size(); ++r)
         for (std::string_view ch : utf8::characters(runs[r].text)) {
             Glyph g;
-            g.text = ch;
             g.cp = codePoint(ch);
             g.run = static_cast<int>(r);
             g.advance = g.cp == '\n' ? 0 : impl_->advance(f, px, g.cp);
@@ -270,30 +293,55 @@ float TextRenderer::draw(const std::vector<TextRun>& runs, const Color& base, fl
     if (row == 1) y = boxY + (boxH - blockH) * 0.5f;
     if (row == 2) y = boxY + boxH - blockH;
 
-    float endX = boxX;
-    for (const Line& line : lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
         float x = boxX;
         if (col == 1) x = boxX + (boxW - static_cast<float>(line.width)) * 0.5f;
         if (col == 2) x = boxX + boxW - static_cast<float>(line.width);
         for (std::size_t k = line.begin; k < line.end; ++k) {
             const Glyph& g = glyphs[k];
-            const GlyphSlot& slot = impl_->glyph(f, px, g.cp);
-            if (slot.page >= 0 && static_cast<std::size_t>(slot.page) < impl_->pages.size()) {
-                SDL_Texture* atlas = impl_->pages[static_cast<std::size_t>(slot.page)].texture;
-                const Color c = runs[static_cast<std::size_t>(g.run)].color.value_or(base);
-                SDL_SetTextureColorMod(atlas, static_cast<Uint8>(colorChannelByte(c.r)),
-                                       static_cast<Uint8>(colorChannelByte(c.g)),
-                                       static_cast<Uint8>(colorChannelByte(c.b)));
-                SDL_SetTextureAlphaMod(atlas, static_cast<Uint8>(colorChannelByte(c.a * alpha)));
-                const SDL_FRect dst{x, y, static_cast<float>(slot.rect.w), static_cast<float>(slot.rect.h)};
-                SDL_RenderCopyF(impl_->renderer, atlas, &slot.rect, &dst);
-            }
+            if (g.cp != '\n') out.glyphs.push_back({g.cp, g.run, static_cast<int>(n), x, y});
             x += static_cast<float>(g.advance);
         }
-        endX = x;
+        out.endX = x;
         y += static_cast<float>(lineSkip);
     }
-    return endX;
+    return out;
+}
+
+float TextRenderer::draw(const std::vector<TextRun>& runs, const Color& base, float alpha, int pixelSize,
+                         TextAnchor alignment, float boxX, float boxY, float boxW, float boxH) {
+    const Layout placed = layout(runs, pixelSize, alignment, boxX, boxY, boxW, boxH);
+    if (!placed.font || !impl_->renderer) return placed.endX;
+    for (const Layout::Glyph& g : placed.glyphs) {
+        const GlyphSlot& slot = impl_->glyph(placed.font, placed.px, g.cp);
+        if (slot.page < 0 || static_cast<std::size_t>(slot.page) >= impl_->pages.size()) continue;
+        SDL_Texture* atlas = impl_->pages[static_cast<std::size_t>(slot.page)].texture;
+        const Color c = runs[static_cast<std::size_t>(g.run)].color.value_or(base);
+        SDL_SetTextureColorMod(atlas, static_cast<Uint8>(colorChannelByte(c.r)),
+                               static_cast<Uint8>(colorChannelByte(c.g)), static_cast<Uint8>(colorChannelByte(c.b)));
+        SDL_SetTextureAlphaMod(atlas, static_cast<Uint8>(colorChannelByte(c.a * alpha)));
+        const SDL_FRect dst{g.x, g.y, static_cast<float>(slot.rect.w), static_cast<float>(slot.rect.h)};
+        SDL_RenderCopyF(impl_->renderer, atlas, &slot.rect, &dst);
+    }
+    return placed.endX;
+}
+
+TextInk TextRenderer::measure(const std::vector<TextRun>& runs, int pixelSize, TextAnchor alignment, float boxX,
+                              float boxY, float boxW, float boxH) {
+    TextInk ink;
+    const Layout placed = layout(runs, pixelSize, alignment, boxX, boxY, boxW, boxH);
+    if (!placed.font) return ink;
+    const int ascent = TTF_FontAscent(placed.font);
+    for (const Layout::Glyph& g : placed.glyphs) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+        if (TTF_GlyphMetrics32(placed.font, g.cp, &minx, &maxx, &miny, &maxy, &adv) != 0) continue;
+        if (maxx <= minx || maxy <= miny) continue;  // a blank
+        const Rect box{g.x + static_cast<float>(minx), g.y + static_cast<float>(ascent - maxy),
+                       static_cast<float>(maxx - minx), static_cast<float>(maxy - miny)};
+        ink.glyphs.push_back({box, g.run, g.line});
+    }
+    return ink;
 }
 
 std::size_t TextRenderer::cachedGlyphs() const { return impl_->slots.size(); }

@@ -24,8 +24,19 @@ namespace engine {
 // Looked up once per process.
 const std::string& cjkFontFile();
 
+// Where a text's glyphs land: each drawn glyph's ink box (window pixels, y down), its run and its line.
+struct TextInk {
+    struct Glyph {
+        Rect box;
+        int run = 0;
+        int line = 0;
+    };
+    std::vector<Glyph> glyphs;  // blanks left out
+};
+
 class TextRenderer {
 public:
+    // renderer may be null for a renderer that only measures.
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -39,10 +50,17 @@ public:
     float draw(const std::vector<TextRun>& runs, const Color& base, float alpha, int pixelSize,
                TextAnchor alignment, float boxX, float boxY, float boxW, float boxH);
 
+    // The ink of the same texts as draw() would place them, with the same line breaking and alignment.
+    TextInk measure(const std::vector<TextRun>& runs, int pixelSize, TextAnchor alignment, float boxX, float boxY,
+                    float boxW, float boxH);
+
     std::size_t cachedGlyphs() const;
 
 private:
     struct Impl;
+    struct Layout;
+    Layout layout(const std::vector<TextRun>& runs, int pixelSize, TextAnchor alignment, float boxX, float boxY,
+                  float boxW, float boxH);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -116,24 +116,28 @@ TEST_F(ChallengeBonusTest, HaloRefreshThenChooseRaisesAHalo) {
     player().halo_count = 24;
     player().halo_refresh_flag = 0;
     UIGambleView& view = open<UIGambleView>("UIGamble");
-    EXPECT_FALSE(shown(view.RewardName[0].get()));
-    EXPECT_FALSE(shown(view.GetPropertyBtn[2].get()));
-    EXPECT_EQ(text(view.HaloPropertyName[0]), StringManager::GetHaloString(1) + "0级：");
+    EXPECT_FALSE(shown(view.RewardName1.get()));
+    EXPECT_FALSE(shown(view.GetPropertyBtn3.get()));
+    EXPECT_EQ(text(view.HaloPropertyName1), StringManager::GetHaloString(1) + "0级：");
 
     ASSERT_TRUE(view.HaloRefreshBtn->press());
     ASSERT_EQ(player().halo_refresh_flag, 1);
     EXPECT_EQ(text(view.HaloRefreshCount), "23/24");
-    EXPECT_TRUE(shown(view.RewardName[1].get()));
+    EXPECT_TRUE(shown(view.RewardName2.get()));
     const int32_t halo = player().halo_refresh_id_1;
-    EXPECT_EQ(text(view.RewardName[0]), StringManager::GetHaloString(halo));
+    EXPECT_EQ(text(view.RewardName1), StringManager::GetHaloString(halo));
     const Property one = getHaloIdToProperty(halo, 100);
-    EXPECT_EQ(text(view.RewardProperty[0]),
+    EXPECT_EQ(text(view.RewardProperty1),
               StringManager::GetPropertyString(one.id) + " " + StringManager::GetPropertyValueStr(one));
 
-    ASSERT_TRUE(view.GetPropertyBtn[0]->press());
+    ASSERT_TRUE(view.GetPropertyBtn1->press());
     EXPECT_EQ(player().halo_refresh_flag, 0);
-    EXPECT_FALSE(shown(view.RewardName[0].get()));
-    EXPECT_EQ(text(view.HaloPropertyName[halo - 1]), StringManager::GetHaloString(halo) + "1级：");
+    EXPECT_FALSE(shown(view.RewardName1.get()));
+    const engine::Handle<engine::Text>* names[] = {&view.HaloPropertyName1, &view.HaloPropertyName2,
+                                                   &view.HaloPropertyName3, &view.HaloPropertyName4,
+                                                   &view.HaloPropertyName5, &view.HaloPropertyName6,
+                                                   &view.HaloPropertyName7};
+    EXPECT_EQ(text(*names[halo - 1]), StringManager::GetHaloString(halo) + "1级：");
 }
 
 TEST_F(ChallengeBonusTest, GoldFingerExactCostsAreGreenAndABuyRedraws) {
@@ -142,21 +146,21 @@ TEST_F(ChallengeBonusTest, GoldFingerExactCostsAreGreenAndABuyRedraws) {
     addItem(player(), row->cost_item_id, BigInteger(row->cost_count));
     player().coin = BigInteger(row->cost_coin);
     UIGoldFingerView& view = open<UIGoldFingerView>("UIGoldFinger");
-    EXPECT_EQ(text(view.Desc[0]), row->name);
-    EXPECT_EQ(text(view.RewardDesc[0]), row->reward_desc);
-    EXPECT_EQ(text(view.NeedChip[0]), std::to_string(row->cost_count) + " / " + std::to_string(row->cost_count));
-    EXPECT_EQ(colour(view.NeedChip[0]), "green");
-    EXPECT_EQ(colour(view.NeedCoin[0]), "green");
+    EXPECT_EQ(text(view.Desc1), row->name);
+    EXPECT_EQ(text(view.RewardDesc1), row->reward_desc);
+    EXPECT_EQ(text(view.NeedChip1), std::to_string(row->cost_count) + " / " + std::to_string(row->cost_count));
+    EXPECT_EQ(colour(view.NeedChip1), "green");
+    EXPECT_EQ(colour(view.NeedCoin1), "green");
 
-    ASSERT_TRUE(view.BuyBtn[0]->press());
+    ASSERT_TRUE(view.BuyBtn1->press());
     EXPECT_EQ(player().coin, BigInteger(0));
-    EXPECT_EQ(text(view.NeedCoin[0]), CommonUtil::FormatNumber(BigInteger(0)) + " / " +
+    EXPECT_EQ(text(view.NeedCoin1), CommonUtil::FormatNumber(BigInteger(0)) + " / " +
                                           CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
-    EXPECT_EQ(colour(view.NeedCoin[0]), "white");
+    EXPECT_EQ(colour(view.NeedCoin1), "white");
 
     // Now short of coins: refused, and the window keeps what it shows.
     tips.clear();
-    ASSERT_TRUE(view.BuyBtn[0]->press());
+    ASSERT_TRUE(view.BuyBtn1->press());
     EXPECT_FALSE(tips.empty());
     EXPECT_TRUE(isOpen("UIGoldFinger"));
 }
@@ -177,9 +181,9 @@ TEST_F(ChallengeBonusTest, GoldFingerStopsAtTheFirstMissingRow) {
         restore.table.erase(id);
     }
     UIGoldFingerView& view = open<UIGoldFingerView>("UIGoldFinger");
-    EXPECT_EQ(text(view.Desc[1]), MasterManager::Instance().getGoldFinger(2)->name);
-    EXPECT_EQ(text(view.Desc[2]), "金手指3");
-    EXPECT_EQ(text(view.NeedCoin[3]), "");
+    EXPECT_EQ(text(view.Desc2), MasterManager::Instance().getGoldFinger(2)->name);
+    EXPECT_EQ(text(view.Desc3), "金手指3");
+    EXPECT_EQ(text(view.NeedCoin4), "");
 }
 
 TEST_F(ChallengeBonusTest, EnergyLevelsAndTheDailyAdvertFlag) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleComponents.h"
+#include "WindowWorld.h"
 #include "core/AudioManager.h"
 #include "core/CoreComponents.h"
 #include "core/TimeUtils.h"
@@ -45,17 +45,7 @@ protected:
     platform::ScopedClock scoped_{clock_};
 
     void SetUp() override {
-        static bool loaded = false;
-        engine::Resources::setRoot(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources");
-        if (!loaded) {
-            MasterManager::Instance().Init();
-            loaded = true;
-        }
-        platform::setLogToStderr(false);
-        engine::registerWidgets();
-        registerCoreComponents();
-        registerBattleComponents();
-        registerWindowViews();
+        windowtest::loadGame();
         UIManager::registerView<StandInView>("LobbyTestStandInView");
         standIns.clear();
         for (const char* name : {"UIGm", "UIMapReward", "UIMap"}) {
@@ -81,11 +71,7 @@ protected:
         PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
         PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
         eng = std::make_unique<engine::Engine>();
-        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
-        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
-                                  "TipLayer", "TopLayer"})
-            eng->createObject(layer, root, true);
-        UIManager::Instance().Startup();
+        windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {
@@ -113,6 +99,10 @@ protected:
     }
 
     static bool shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
+    template <class T>
+    static bool shown(const engine::Handle<T>& c) {
+        return shown(c.get());
+    }
     static std::string text(const engine::Handle<engine::Text>& t) { return t ? t->text() : "<missing>"; }
 };
 

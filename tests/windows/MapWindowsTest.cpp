@@ -270,7 +270,7 @@ TEST_F(MapWindowsTest, EachGmButtonOnAFreshPlayer) {
         BattleModule::Instance().battleTime = 2.5f;
         if (c.prepare) c.prepare(player());
         const PlyPlayer before = player();
-        ASSERT_TRUE(press(gm.TestBtn[c.button - 1]));
+        ASSERT_TRUE(press(gm.*UIGmView::testButtons[c.button - 1]));
         c.check(before, player());
     }
     tips.clear();
@@ -279,15 +279,15 @@ TEST_F(MapWindowsTest, EachGmButtonOnAFreshPlayer) {
 TEST_F(MapWindowsTest, GmSkillGrantTwiceKeepsOwnedSkillsAndLaterPressesActOnTheNewPlayer) {
     info().is_gm = 1;
     UIGmView& gm = open<UIGmView>("UIGm");
-    ASSERT_TRUE(press(gm.TestBtn[2]));
+    ASSERT_TRUE(press(gm.TestBtn3));
     player().skill_array.find(11002)->level = 5;
-    ASSERT_TRUE(press(gm.TestBtn[2]));
+    ASSERT_TRUE(press(gm.TestBtn3));
     EXPECT_EQ(player().skill_array.find(11002)->level, 5);
     EXPECT_EQ(player().skill_array.find(11001)->level, 800);
 
-    ASSERT_TRUE(press(gm.TestBtn[3]));  // a new player
+    ASSERT_TRUE(press(gm.TestBtn4));  // a new player
     const BigInteger fresh = player().diamond;
-    ASSERT_TRUE(press(gm.TestBtn[18]));
+    ASSERT_TRUE(press(gm.TestBtn19));
     EXPECT_EQ(player().diamond, fresh + BigInteger(1000));
 }
 
@@ -297,7 +297,7 @@ TEST_F(MapWindowsTest, GmButtonsDoNothingWithoutTheSwitch) {
     info().is_gm = 0;
     const std::string before = snapshot();
     BattleModule::Instance().battleTime = 4.0f;
-    for (int i = 0; i < UIGmView::kButtonCount; ++i) ASSERT_TRUE(press(gm.TestBtn[i])) << i + 1;
+    for (int i = 0; i < UIGmView::kButtonCount; ++i) ASSERT_TRUE(press(gm.*UIGmView::testButtons[i])) << i + 1;
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(BattleModule::Instance().battleTime, 4.0f);
     ASSERT_TRUE(press(gm.MaskBtn));

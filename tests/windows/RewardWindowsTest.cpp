@@ -30,7 +30,10 @@ std::ostream& operator<<(std::ostream& os, const RowLook& r) {
               << r.caption << "\"}";
 }
 
-RowLook look(engine::GameObject* mask, UIScaleButton* button) {
+RowLook look(const engine::Handle<engine::GameObject>& maskHandle,
+             const engine::Handle<UIScaleButton>& buttonHandle) {
+    const engine::GameObject* mask = maskHandle.get();
+    const UIScaleButton* button = buttonHandle.get();
     return {mask && mask->activeSelf(), button && button->gameObject().activeSelf(),
             button && button->interactable(), button && button->btnLabel ? button->btnLabel->text() : "<none>"};
 }

@@ -8,7 +8,7 @@
 #include "core/NoticeManager.h"
 #include "core/StringManager.h"
 #include "player/progression/GrowthLadders.h"
-#include "windows/role/RoleWidgets.h"
+#include "windows/ViewKit.h"
 #include "windows/role/UIGodLevelView.h"
 #include "windows/role/UIPlayerView.h"
 #include "windows/role/UIRoleLadderViews.h"
@@ -26,6 +26,7 @@ protected:
         return view;
     }
     static std::string str(const engine::Text* t) { return t ? t->text() : "<missing>"; }
+    static std::string str(const engine::Handle<engine::Text>& t) { return str(t.get()); }
     static BigInteger attackPrice(int32_t level) {
         return MasterManager::Instance().getRoleProperty(level)->coinArray.at(1);
     }
@@ -33,6 +34,7 @@ protected:
         ASSERT_NE(b, nullptr);
         b->onClick.invoke();
     }
+    static void press(const engine::Handle<UIScaleButton>& b) { press(b.get()); }
 };
 
 TEST_F(RoleWindowsTest, RolePropertyRowsShowLevelAndPrices) {
@@ -200,8 +202,8 @@ TEST_F(RoleWindowsTest, LaddersClimbOneLevelAfterTheOther) {
          [&] { press(sword->SwordAdvanceList[0]->UpgradeBtn); }, [&] { press(sword->SwordAdvanceList[2]->UpgradeBtn); },
          &player().sword_advance_level, "化圣3级", "圣灵草 x" + std::to_string(sword1->cost_item_count)},
     };
-    const engine::Color grey = rolewidgets::widgetColor(CommonUtil::GetColor("#7E7E7E"));
-    const engine::Color white = rolewidgets::widgetColor(CommonUtil::GetColor("#FFFFFF"));
+    const engine::Color grey = viewkit::widgetColor(CommonUtil::GetColor("#7E7E7E"));
+    const engine::Color white = viewkit::widgetColor(CommonUtil::GetColor("#FFFFFF"));
     for (Row& row : rows) {
         SCOPED_TRACE(row.level3);
         EXPECT_EQ(str(row.third->Level), row.level3);

@@ -78,7 +78,7 @@ TEST_F(ShopLotteryTest, OddsPanelStepsBetweenLevelOneAndTheLastRowPlusOne) {
     EXPECT_EQ(text(view.GroupLevel), "等级 1");
     const auto w = getLotteryWeightArray(1, 1, 1);
     const int32_t* q1 = w.find(1);
-    EXPECT_EQ(text(view.QualityRate[0]), CommonUtil::FormatNumberPercent(BigInteger(q1 ? *q1 : 0), 2));
+    EXPECT_EQ(text(view.QualityRate1), CommonUtil::FormatNumberPercent(BigInteger(q1 ? *q1 : 0), 2));
 
     ASSERT_TRUE(press(view, kDetail + "ReduceGroupLevelBtn"));
     EXPECT_EQ(view.choose_group_level, 1);

@@ -41,7 +41,8 @@ protected:
     static std::string label(const engine::Handle<UIScaleButton>& b) {
         return b && b->btnLabel ? b->btnLabel->text() : "<missing>";
     }
-    static float x(engine::GameObject* node) {
+    static float x(const engine::Handle<engine::GameObject>& handle) {
+        engine::GameObject* node = handle.get();
         if (!node) return -1.0f;
         const engine::Transform& t = node->transform();
         return t.isRect ? t.anchoredPosition.x : t.localPosition.x;
@@ -106,7 +107,7 @@ TEST_F(ShopWindowTest, ExtraBoxButtonFollowsTheDayAdvertCount) {
     PlyAdvertiseInfo& ad = player().advertise_info;
     ad.watch_count = 14;
     UIShopView& view = openShop();
-    EXPECT_EQ(text(view.AdvertiseExtraTips[2]), "当日观看次数：14/15");
+    EXPECT_EQ(text(view.AdvertiseExtraTips3), "当日观看次数：14/15");
     EXPECT_EQ(label(view.GetAdvertiseExtraBoxRewardBtn), "未完成");
     EXPECT_FALSE(view.GetAdvertiseExtraBoxRewardBtn->interactable());
 
@@ -145,7 +146,7 @@ TEST_F(ShopWindowTest, AdvertSlotsRefuseWhenUsedUpOrOffAndPayAtOnceFromTwentyAdv
     EXPECT_EQ(playedAdverts, 1);
     EXPECT_EQ(getItemCount(player(), 1004), tickets + BigInteger(10));
     EXPECT_EQ(ad.shop_item_2, 1);
-    EXPECT_EQ(text(view.Limit[1]), "次数：1/20");
+    EXPECT_EQ(text(view.Limit2), "次数：1/20");
 }
 
 TEST_F(ShopWindowTest, GiftCodeButtonOpensTheGiftCodeWindowAndTheMaskCloses) {

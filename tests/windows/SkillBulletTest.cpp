@@ -2,6 +2,8 @@
 
 #include "LobbyFixture.h"
 
+#include "core/CommonUtil.h"
+
 #include "platform/widgets/Button.h"
 #include "windows/skill/UIBulletView.h"
 
@@ -32,25 +34,24 @@ TEST_F(SkillBulletTest, LevelZeroReadsRowZeroAndPriceOfRowOne) {
     UIBulletView& v = open();
     const MstBullet* one = MasterManager::Instance().getBullet(1);
     ASSERT_NE(one, nullptr);
-    EXPECT_EQ(text(v.Name[0]), "重伤(Lv0)");
-    EXPECT_EQ(text(v.Desc[0]), "提高元气弹0.00%伤害");
-    EXPECT_EQ(text(v.Desc[4]), "元气弹分裂0个");
-    EXPECT_EQ(text(v.CostItem[2]),
+    EXPECT_EQ(text(v.Name1), "重伤(Lv0)");
+    EXPECT_EQ(text(v.Desc1), "提高元气弹0.00%伤害");
+    EXPECT_EQ(text(v.Desc5), "元气弹分裂0个");
+    EXPECT_EQ(text(v.CostItem3),
               MasterManager::Instance().getItemName(11003) + " 0/" + std::to_string(one->costArray.at(11003)));
 }
 
 TEST_F(SkillBulletTest, PressRaisesTheRowAndRedraws) {
     UIBulletView& v = open();
     addItem(player(), 11003, BigInteger(1000));
-    pressBtn(v.UpgradeBtn[2]);
+    pressBtn(v.UpgradeBtn3);
     ASSERT_EQ(player().bullet_array.find(11003) ? player().bullet_array.find(11003)->level : 0, 1);
-    EXPECT_EQ(text(v.Name[2]), "聚合(Lv1)");
+    EXPECT_EQ(text(v.Name3), "聚合(Lv1)");
     const int32_t param = MasterManager::Instance().getBullet(1)->paramArray.at(11003);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", param / 100.0f);  // e.g. 50 reads 0.50
-    EXPECT_EQ(text(v.Desc[2]), std::string("元气弹有") + buf + "%的概率造成范围伤害");
+    // e.g. 50 reads 0.50
+    EXPECT_EQ(text(v.Desc3), "元气弹有" + CommonUtil::FormatFixed(param / 100.0f, 2) + "%的概率造成范围伤害");
     // The other rows are untouched.
-    EXPECT_EQ(text(v.Name[0]), "重伤(Lv0)");
+    EXPECT_EQ(text(v.Name1), "重伤(Lv0)");
 }
 
 TEST_F(SkillBulletTest, LastLevelShowsTheTopTextAndRefuses) {
@@ -62,9 +63,9 @@ TEST_F(SkillBulletTest, LastLevelShowsTheTopTextAndRefuses) {
     player().bullet_array.set(11005, top);
     addItem(player(), 11005, BigInteger(100000));
     UIBulletView& v = open();
-    EXPECT_EQ(text(v.CostItem[4]), "已达最大等级");
+    EXPECT_EQ(text(v.CostItem5), "已达最大等级");
     tips.clear();
-    pressBtn(v.UpgradeBtn[4]);
+    pressBtn(v.UpgradeBtn5);
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0], "已达最大等级");
     EXPECT_EQ(player().bullet_array.find(11005)->level, last);

@@ -2,6 +2,8 @@
 
 #include "LobbyFixture.h"
 
+#include <vector>
+
 #include "core/UIUtil.h"
 #include "platform/widgets/Button.h"
 #include "windows/skill/UISwordStarView.h"
@@ -22,15 +24,24 @@ protected:
         EXPECT_NE(button, nullptr);
         return button && button->press();
     }
+    using Lines = std::vector<engine::Handle<engine::Text>*>;
+    static Lines nowLines(UISwordStarView& v) {
+        return {&v.NowProperty1, &v.NowProperty2, &v.NowProperty3, &v.NowProperty4,
+                &v.NowProperty5, &v.NowProperty6, &v.NowProperty7};
+    }
+    static Lines nextLines(UISwordStarView& v) {
+        return {&v.NextProperty1, &v.NextProperty2, &v.NextProperty3, &v.NextProperty4,
+                &v.NextProperty5, &v.NextProperty6, &v.NextProperty7};
+    }
 };
 
 TEST_F(SkillSwordStarTest, LevelZeroShowsNoNowLinesAndRowOneNext) {
     UISwordStarView& v = open();
     EXPECT_EQ(text(v.NowLevel), "当前等级：Lv0");
-    for (auto& line : v.NowProperty) EXPECT_FALSE(shown(line.get()));
+    for (auto* line : nowLines(v)) EXPECT_FALSE(shown(*line));
     EXPECT_TRUE(v.NextPanel && v.NextPanel->activeSelf());
     EXPECT_EQ(text(v.NextLevel), "下一等级：Lv1");
-    for (auto& line : v.NextProperty) EXPECT_TRUE(shown(line.get()));
+    for (auto* line : nextLines(v)) EXPECT_TRUE(shown(*line));
     EXPECT_EQ(text(v.UpgradeCostCoin), "灵石 0 / 2069");
     EXPECT_TRUE(shown(v.UpgradeBtn.get()));
 }
@@ -48,7 +59,7 @@ TEST_F(SkillSwordStarTest, PressRaisesTheLevelOrRedrawsTheRefusal) {
     EXPECT_EQ(player().sword_level, 1);
     EXPECT_EQ(text(v.NowLevel), "当前等级：Lv1");
     EXPECT_EQ(text(v.NextLevel), "下一等级：Lv2");
-    for (auto& line : v.NowProperty) EXPECT_TRUE(shown(line.get()));
+    for (auto* line : nowLines(v)) EXPECT_TRUE(shown(*line));
 }
 
 TEST_F(SkillSwordStarTest, LastLevelLeavesOnlyTheTopText) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "WindowWorld.h"
 #include "core/CoreComponents.h"
 #include "core/GameConst.h"
 #include "core/UIManager.h"
@@ -46,13 +47,7 @@ protected:
     engine::LogListenerId listener = 0;
 
     void SetUp() override {
-        static bool loaded = false;
-        engine::Resources::setRoot(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources");
-        if (!loaded) {
-            MasterManager::Instance().Init();
-            loaded = true;
-        }
-        platform::setLogToStderr(false);
+        windowtest::loadGame();
         std::string pattern = (std::filesystem::temp_directory_path() / "vk-social-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
@@ -74,16 +69,9 @@ protected:
         PlayerNotice::broadcastObserver = [this](const std::string& e) { events.push_back(e); };
         listener = engine::Debug::addLogListener(
             [this](const std::string& m, const std::string&, engine::LogType) { logs.push_back(m); });
-        engine::registerWidgets();
-        registerCoreComponents();
-        registerWindowViews();
         UIManager::configLookup() = [](const std::string& name) { return MasterManager::Instance().GetUIConfig(name); };
         eng = std::make_unique<engine::Engine>();
-        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
-        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
-                                  "TipLayer", "TopLayer"})
-            eng->createObject(layer, root, true);
-        UIManager::Instance().Startup();
+        windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {

@@ -1,5 +1,6 @@
-// Every window and cell template under resources/Prefabs: it loads, it holds every path its view or cell
-// looks up, and every press it binds names a handler its window or cell has.
+// Every window and cell template under resources/Prefabs: it loads, it holds every widget its view's or
+// cell's declared table names (of the right kind), and every press it binds names a handler its window or
+// cell has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "TemplatePathTable.h"
+#include "WindowWorld.h"
 #include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIManager.h"
 #include "masterdata/UIConfig.h"
 #include "platform/engine/Engine.h"
@@ -77,11 +79,7 @@ protected:
             if (t != engine::LogType::Log) errors.push_back(m);
         });
         eng = std::make_unique<engine::Engine>();
-        engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
-        for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer",
-                                  "TipLayer", "TopLayer"})
-            eng->createObject(layer, root, true);
-        UIManager::Instance().Startup();
+        windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {
@@ -96,32 +94,35 @@ protected:
         return nullptr;
     }
 
-    const TemplatePaths* tableRow(const std::string& templatePath) const {
-        for (const TemplatePaths& row : templatePathTable())
-            if (row.templatePath == templatePath) return &row;
+    // The template a declared table belongs to.
+    std::string templateOf(const DeclaredWidgetTable& table) const {
+        if (table.kind == DeclaredWidgetTable::Kind::Cell) return table.name;
+        auto it = windows.find(table.name);
+        return it == windows.end() ? std::string() : it->second.prefab_path;
+    }
+
+    const DeclaredWidgetTable* declaredFor(const std::string& templatePath) const {
+        for (const DeclaredWidgetTable* table : declaredWidgetTables())
+            if (templateOf(*table) == templatePath) return table;
         return nullptr;
     }
 
     // Builds the template as the game would: a window through the window manager with its view on it,
-    // a cell on its own with its class on the root. Null (with a failure) when that does not work.
-    engine::GameObject* build(const TemplatePaths& row) {
-        if (const UIConfig* window = windowOf(row.templatePath)) {
+    // a cell on its own (its presses are bound in code, never by the template). Null (with a failure)
+    // when that does not work.
+    engine::GameObject* build(const std::string& templatePath) {
+        if (const UIConfig* window = windowOf(templatePath)) {
             if (!UIManager::hasView(window->view)) {
-                ADD_FAILURE() << row.templatePath << ": view " << window->view << " is not registered";
+                ADD_FAILURE() << templatePath << ": view " << window->view << " is not registered";
                 return nullptr;
             }
             UIManager::Instance().OpenUI(window->name);
             UIBaseView* view = UIManager::Instance().getUIView(window->name);
-            if (!view) ADD_FAILURE() << row.templatePath << ": window " << window->name << " did not open";
+            if (!view) ADD_FAILURE() << templatePath << ": window " << window->name << " did not open";
             return view ? &view->gameObject() : nullptr;
         }
-        engine::GameObject* cell = eng->instantiate(row.templatePath);
-        if (!cell) {
-            ADD_FAILURE() << row.templatePath << ": no such template";
-            return nullptr;
-        }
-        if (!row.cellClass.empty() && !cell->addComponent(row.cellClass))
-            ADD_FAILURE() << row.templatePath << ": cell class " << row.cellClass << " is not registered";
+        engine::GameObject* cell = eng->instantiate(templatePath);
+        if (!cell) ADD_FAILURE() << templatePath << ": no such template";
         return cell;
     }
 };
@@ -138,27 +139,55 @@ TEST_F(TemplatePathsTest, EveryTemplateUnderPrefabsParses) {
     }
 }
 
-TEST_F(TemplatePathsTest, EveryLookedUpPathAndBoundPressIsInItsTemplate) {
-    ASSERT_FALSE(templatePathTable().empty());
-    for (const TemplatePaths& row : templatePathTable()) {
-        SCOPED_TRACE(row.templatePath);
+TEST_F(TemplatePathsTest, EveryDeclaredWidgetAndBoundPressIsInItsTemplate) {
+    ASSERT_FALSE(declaredWidgetTables().empty());
+    for (const DeclaredWidgetTable* table : declaredWidgetTables()) {
+        const std::string templatePath = templateOf(*table);
+        SCOPED_TRACE(table->name);
+        ASSERT_FALSE(templatePath.empty()) << table->name << " is no window of the window table";
         errors.clear();
-        engine::GameObject* root = build(row);
+        engine::GameObject* root = build(templatePath);
         if (!root) continue;
-        for (const std::string& path : row.paths)
-            EXPECT_NE(root->find(path), nullptr) << row.templatePath << " has no " << path;
+        for (const DeclaredWidget& w : table->widgets) {
+            engine::GameObject* found = root->find(w.path);
+            if (!found) {
+                ADD_FAILURE() << templatePath << " has no " << w.path;
+                continue;
+            }
+            EXPECT_TRUE(w.fits(*found)) << templatePath << ": " << w.path
+                                        << " is not the kind of widget its table says";
+            if (w.labelled) {
+                EXPECT_NE(found->find("Text"), nullptr) << templatePath << " has no " << w.path << "/Text";
+            }
+            auto* button = found->getComponent<engine::Button>();
+            if (w.pressed && button) {
+                EXPECT_FALSE(button->clickBinding()) << templatePath << ": " << w.path << " is bound twice";
+            }
+        }
         for (const std::string& problem : engine::checkHandlerBindings(*root))
-            ADD_FAILURE() << row.templatePath << ": " << problem;
+            ADD_FAILURE() << templatePath << ": " << problem;
         // A view or cell logs an error for any widget it misses.
-        for (const std::string& e : errors) ADD_FAILURE() << row.templatePath << ": " << e;
+        for (const std::string& e : errors) ADD_FAILURE() << templatePath << ": " << e;
     }
 }
 
-TEST_F(TemplatePathsTest, EveryWindowWithATemplateHasItsViewAndTableRow) {
+TEST_F(TemplatePathsTest, EveryWindowWithATemplateHasItsViewAndTable) {
     for (const auto& [name, row] : windows) {
         if (!std::filesystem::exists(kResources / (row.prefab_path + ".json"))) continue;  // not built yet
         EXPECT_TRUE(UIManager::hasView(row.view)) << name << ": view " << row.view << " is not registered";
-        EXPECT_NE(tableRow(row.prefab_path), nullptr) << name << ": no row in the template path table";
+        // A window without widgets of its own (a placeholder) opens cleanly instead.
+        if (declaredFor(row.prefab_path)) continue;
+        errors.clear();
+        if (!build(row.prefab_path)) continue;
+        for (const std::string& e : errors) ADD_FAILURE() << row.prefab_path << ": " << e;
+    }
+}
+
+TEST_F(TemplatePathsTest, EveryCellTemplateHasItsTable) {
+    for (const std::string& path : allTemplatePaths()) {
+        if (path.rfind("Prefabs/UI/WrapGroup/", 0) != 0) continue;
+        if (path == "Prefabs/UI/WrapGroup/SpecialTips") continue;  // a toast, made by the toast window
+        EXPECT_NE(declaredFor(path), nullptr) << path << ": no cell declares its widgets";
     }
 }
 

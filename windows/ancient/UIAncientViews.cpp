@@ -9,14 +9,16 @@
 #include "player/gear/GearRules.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/ancient/AncientWidgets.h"
+#include "windows/ViewKit.h"
 
-using namespace ancientwidgets;
+using viewkit::setColor;
+using viewkit::setFill;
+using viewkit::setSprite;
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
-const char* const kClothCell = "Prefabs/UI/WrapGroup/AncientClothCell";
-const char* const kWeaponCell = "Prefabs/UI/WrapGroup/AncientWeaponCell";
 // The cloth chosen when the window opens.
 constexpr int32_t kFirstCloth = 201001;
 
@@ -35,30 +37,108 @@ int32_t clothNeed(int32_t level) {
 
 std::string heldOfNeed(const BigInteger& held, int64_t need) { return held.toString() + "/" + std::to_string(need); }
 
+// held / need as a bar; a need of 0 (top of the ladder) reads full.
+float fraction(const BigInteger& held, int64_t need) {
+    if (need <= 0) return 1.0f;
+    return static_cast<float>(std::stod(held.toString()) / static_cast<double>(need));
+}
+
 std::string propertyLine(const MstProperty& p) {
     if (p.type <= 0) return "";
-    return StringManager::GetPropertyString(p.id) + " " + StringManager::GetPropertyValueStr(Property(p.type, p.id, p.value));
+    return StringManager::GetPropertyString(p.id) + " " +
+           StringManager::GetPropertyValueStr(Property(p.type, p.id, p.value));
 }
 
 }  // namespace
+
+const UIWidgetTable<UIAncientEquipView> UIAncientEquipView::widgets{
+    "UIAncientEquip",
+    {
+        {"ContentRoot/MaskBtn", &UIAncientEquipView::MaskBtn, &UIAncientEquipView::onMaskBtnClick},
+        {"ContentRoot/WeaponImg", &UIAncientEquipView::WeaponImg},
+        {"ContentRoot/WeaponName", &UIAncientEquipView::WeaponName},
+        {"ContentRoot/WeaponValue", &UIAncientEquipView::WeaponValue},
+        {"ContentRoot/OpenAncientWeaponBtn", &UIAncientEquipView::OpenAncientWeaponBtn,
+         &UIAncientEquipView::onOpenAncientWeaponBtnClick},
+        {"ContentRoot/ClothImg", &UIAncientEquipView::ClothImg},
+        {"ContentRoot/ClothName", &UIAncientEquipView::ClothName},
+        {"ContentRoot/ClothValue", &UIAncientEquipView::ClothValue},
+        {"ContentRoot/OpenAncientClothBtn", &UIAncientEquipView::OpenAncientClothBtn,
+         &UIAncientEquipView::onOpenAncientClothBtnClick},
+    }};
+
+const UIWidgetTable<AncientClothCell> AncientClothCell::widgets{
+    "Prefabs/UI/WrapGroup/AncientClothCell",
+    {
+        {"Quality", &AncientClothCell::Quality},
+        {"Img", &AncientClothCell::Img},
+        {"Level", &AncientClothCell::Level},
+        {"Chip", &AncientClothCell::Chip},
+        {"WearTips", &AncientClothCell::WearTips},
+        {"Progress", &AncientClothCell::Progress},
+        {"ClickBtn", &AncientClothCell::ClickBtn, &AncientClothCell::onClickBtnClick},
+        {"", &AncientClothCell::Bg},
+    }};
+
+const UIWidgetTable<UIAncientClothView> UIAncientClothView::widgets{
+    "UIAncientCloth",
+    {
+        {"ContentRoot/MaskBtn", &UIAncientClothView::MaskBtn, &UIAncientClothView::onMaskBtnClick},
+        {"ContentRoot/AncientClothList/AncientClothListView/AncientClothListContent",
+         &UIAncientClothView::AncientClothGroup, AncientClothCell::widgets.name()},
+        {"ContentRoot/TotalRate", &UIAncientClothView::TotalRate},
+        {"ContentRoot/UpgradeAllBtn", &UIAncientClothView::UpgradeAllBtn, &UIAncientClothView::onUpgradeAllBtnClick},
+        {"ContentRoot/QualityImg", &UIAncientClothView::QualityImg},
+        {"ContentRoot/Img", &UIAncientClothView::Img},
+        {"ContentRoot/Name", &UIAncientClothView::Name},
+        {"ContentRoot/Quality", &UIAncientClothView::Quality},
+        {"ContentRoot/Level", &UIAncientClothView::Level},
+        {"ContentRoot/ChipCount", &UIAncientClothView::ChipCount},
+        {"ContentRoot/NormalRate", &UIAncientClothView::NormalRate},
+        {"ContentRoot/WearRate", &UIAncientClothView::WearRate},
+        {"ContentRoot/Progress", &UIAncientClothView::Progress},
+        {"ContentRoot/WearBtn", &UIAncientClothView::WearBtn, &UIAncientClothView::onWearBtnClick},
+        {"ContentRoot/UpgradeBtn", &UIAncientClothView::UpgradeBtn, &UIAncientClothView::onUpgradeBtnClick},
+        {"ContentRoot/OpenLotteryBtn", &UIAncientClothView::OpenLotteryBtn, &UIAncientClothView::onOpenLotteryBtnClick},
+    }};
+
+const UIWidgetTable<AncientWeaponCell> AncientWeaponCell::widgets{
+    "Prefabs/UI/WrapGroup/AncientWeaponCell",
+    {
+        {"Name", &AncientWeaponCell::Name},
+        {"BaseProperty1", &AncientWeaponCell::BaseProperty1},
+        {"BaseProperty2", &AncientWeaponCell::BaseProperty2},
+        {"AdvanceProperty1", &AncientWeaponCell::AdvanceProperty1},
+        {"AdvanceProperty2", &AncientWeaponCell::AdvanceProperty2},
+        {"AdvanceProperty3", &AncientWeaponCell::AdvanceProperty3},
+        {"AdvanceProperty4", &AncientWeaponCell::AdvanceProperty4},
+        {"BuyBtn", &AncientWeaponCell::BuyBtn, &AncientWeaponCell::onBuyBtnClick},
+        {"Tips", &AncientWeaponCell::Tips},
+        {"BuyCost", &AncientWeaponCell::BuyCost},
+    }};
+
+const UIWidgetTable<UIAncientWeaponView> UIAncientWeaponView::widgets{
+    "UIAncientWeapon",
+    {
+        {"ContentRoot/MaskBtn", &UIAncientWeaponView::MaskBtn, &UIAncientWeaponView::onMaskBtnClick},
+        UIWidget<UIAncientWeaponView>{"ContentRoot/OpenCoinBtn", &UIAncientWeaponView::OpenCoinBtn,
+                                      &UIAncientWeaponView::onChooseShopType, 1}
+            .withLabel(),
+        UIWidget<UIAncientWeaponView>{"ContentRoot/OpenDiamondBtn", &UIAncientWeaponView::OpenDiamondBtn,
+                                      &UIAncientWeaponView::onChooseShopType, 2}
+            .withLabel(),
+        UIWidget<UIAncientWeaponView>{"ContentRoot/OpenTowerCoinBtn", &UIAncientWeaponView::OpenTowerCoinBtn,
+                                      &UIAncientWeaponView::onChooseShopType, 3}
+            .withLabel(),
+        {"ContentRoot/List/ListView/ListContent", &UIAncientWeaponView::ShopItemGroup,
+         AncientWeaponCell::widgets.name()},
+    }};
 
 // ---- Hub ----
 
 void UIAncientEquipView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UIAncientEquip", "ContentRoot/MaskBtn");
-    bindViewPress(MaskBtn.get(), *this, &UIAncientEquipView::onMaskBtnClick);
-    WeaponImg = find<engine::Image>(root, "UIAncientEquip", "ContentRoot/WeaponImg");
-    WeaponName = find<engine::Text>(root, "UIAncientEquip", "ContentRoot/WeaponName");
-    WeaponValue = find<engine::Text>(root, "UIAncientEquip", "ContentRoot/WeaponValue");
-    OpenAncientWeaponBtn = find<UIScaleButton>(root, "UIAncientEquip", "ContentRoot/OpenAncientWeaponBtn");
-    bindViewPress(OpenAncientWeaponBtn.get(), *this, &UIAncientEquipView::onOpenAncientWeaponBtnClick);
-    ClothImg = find<engine::Image>(root, "UIAncientEquip", "ContentRoot/ClothImg");
-    ClothName = find<engine::Text>(root, "UIAncientEquip", "ContentRoot/ClothName");
-    ClothValue = find<engine::Text>(root, "UIAncientEquip", "ContentRoot/ClothValue");
-    OpenAncientClothBtn = find<UIScaleButton>(root, "UIAncientEquip", "ContentRoot/OpenAncientClothBtn");
-    bindViewPress(OpenAncientClothBtn.get(), *this, &UIAncientEquipView::onOpenAncientClothBtnClick);
+    widgets.bind(*this);
 }
 
 void UIAncientEquipView::Start() {
@@ -72,19 +152,13 @@ void UIAncientEquipView::onOpenAncientClothBtnClick() { UIManager::Instance().Op
 
 // ---- Cloths ----
 
-AncientClothCell::AncientClothCell(int32_t id_, UIAncientClothView* view) : id(id_), mainView(view) { path = kClothCell; }
+AncientClothCell::AncientClothCell(int32_t id_, UIAncientClothView* view) : id(id_), mainView(view) {
+    path = widgets.name();
+}
 
 void AncientClothCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    Quality = find<engine::Image>(transform, "AncientClothCell", "Quality");
-    Img = find<engine::Image>(transform, "AncientClothCell", "Img");
-    Level = find<engine::Text>(transform, "AncientClothCell", "Level");
-    Chip = find<engine::Text>(transform, "AncientClothCell", "Chip");
-    WearTips = find<engine::Text>(transform, "AncientClothCell", "WearTips");
-    Progress = find<engine::Slider>(transform, "AncientClothCell", "Progress");
-    ClickBtn = find<UIScaleButton>(transform, "AncientClothCell", "ClickBtn");
-    bindPress(ClickBtn.get(), this, &AncientClothCell::onClickBtnClick);
-    Bg = find<engine::Image>(transform, "AncientClothCell", "");
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -98,14 +172,14 @@ void AncientClothCell::onRefresh() {
     const int32_t level = clothLevel(id);
     const int32_t need = clothNeed(level);
     const BigInteger held = getItemCount(player(), id);
-    show(WearTips.get(), id == player().ancient_cloth_wear_id);
-    if (engine::Image* q = Quality.get()) q->setSprite(UIUtil::LoadSprite(MasterManager::getArtifactQualityPath(row->quality)));
-    if (engine::Image* i = Img.get()) i->setSprite(UIUtil::LoadSprite(MasterManager::Instance().getItemPath(id)));
+    show(WearTips, id == player().ancient_cloth_wear_id);
+    setSprite(Quality, MasterManager::getArtifactQualityPath(row->quality));
+    setSprite(Img, MasterManager::Instance().getItemPath(id));
     setText(Level, std::to_string(level));
-    setFraction(Progress, held, need);
+    setFill(Progress, fraction(held, need));
     setText(Chip, heldOfNeed(held, need));
     const bool chosen = mainView && mainView->choose_id == id;
-    if (engine::Image* bg = Bg.get()) bg->setColor(widgetColor(CommonUtil::GetColor(chosen ? "#D5FF12" : "#FFFFFF")));
+    setColor(Bg, CommonUtil::GetColor(chosen ? "#D5FF12" : "#FFFFFF"));
 }
 
 int AncientClothCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -115,30 +189,7 @@ int AncientClothCell::RealCompareTo(const WrapGroupCell& other) const {
 
 void UIAncientClothView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string me = "UIAncientCloth";
-    MaskBtn = find<UIScaleButton>(root, me, "ContentRoot/MaskBtn");
-    bindViewPress(MaskBtn.get(), *this, &UIAncientClothView::onMaskBtnClick);
-    AncientClothGroup = std::make_unique<UIWrapGroup>(
-        root, "ContentRoot/AncientClothList/AncientClothListView/AncientClothListContent", kClothCell);
-    TotalRate = find<engine::Text>(root, me, "ContentRoot/TotalRate");
-    UpgradeAllBtn = find<UIScaleButton>(root, me, "ContentRoot/UpgradeAllBtn");
-    bindViewPress(UpgradeAllBtn.get(), *this, &UIAncientClothView::onUpgradeAllBtnClick);
-    QualityImg = find<engine::Image>(root, me, "ContentRoot/QualityImg");
-    Img = find<engine::Image>(root, me, "ContentRoot/Img");
-    Name = find<engine::Text>(root, me, "ContentRoot/Name");
-    Quality = find<engine::Text>(root, me, "ContentRoot/Quality");
-    Level = find<engine::Text>(root, me, "ContentRoot/Level");
-    ChipCount = find<engine::Text>(root, me, "ContentRoot/ChipCount");
-    NormalRate = find<engine::Text>(root, me, "ContentRoot/NormalRate");
-    WearRate = find<engine::Text>(root, me, "ContentRoot/WearRate");
-    Progress = find<engine::Slider>(root, me, "ContentRoot/Progress");
-    WearBtn = find<UIScaleButton>(root, me, "ContentRoot/WearBtn");
-    bindViewPress(WearBtn.get(), *this, &UIAncientClothView::onWearBtnClick);
-    UpgradeBtn = find<UIScaleButton>(root, me, "ContentRoot/UpgradeBtn");
-    bindViewPress(UpgradeBtn.get(), *this, &UIAncientClothView::onUpgradeBtnClick);
-    OpenLotteryBtn = find<UIScaleButton>(root, me, "ContentRoot/OpenLotteryBtn");
-    bindViewPress(OpenLotteryBtn.get(), *this, &UIAncientClothView::onOpenLotteryBtnClick);
+    widgets.bind(*this);
 }
 
 void UIAncientClothView::Start() {
@@ -193,18 +244,17 @@ void UIAncientClothView::onRefresh() {
     const int32_t need = clothNeed(level);
     const BigInteger held = getItemCount(p, choose_id);
     const int32_t above = std::max(level - 1, 0);
-    if (engine::Image* q = QualityImg.get()) q->setSprite(UIUtil::LoadSprite(MasterManager::getArtifactQualityPath(row->quality)));
-    if (engine::Image* i = Img.get()) i->setSprite(UIUtil::LoadSprite(mst.getItemPath(choose_id)));
+    setSprite(QualityImg, MasterManager::getArtifactQualityPath(row->quality));
+    setSprite(Img, mst.getItemPath(choose_id));
     setText(Level, "等级" + std::to_string(level));
     setText(Name, row->name);
-    if (engine::Text* q = Quality.get()) {
-        q->setText(StringManager::GetEquipQualityString(row->quality));
-        q->setColor(widgetColor(CommonUtil::getColorByQuality(row->quality)));
-    }
-    setFraction(Progress, held, need);
+    setText(Quality, StringManager::GetEquipQualityString(row->quality), CommonUtil::getColorByQuality(row->quality));
+    setFill(Progress, fraction(held, need));
     setText(ChipCount, heldOfNeed(held, need));
-    setText(NormalRate, "+" + CommonUtil::FormatNumberPercent(BigInteger(row->normal_rate) + BigInteger(row->normal_level_rate) * BigInteger(above), 2));
-    setText(WearRate, "+" + CommonUtil::FormatNumberPercent(BigInteger(row->wear_rate) + BigInteger(row->wear_level_rate) * BigInteger(above), 2));
+    const BigInteger normal = BigInteger(row->normal_rate) + BigInteger(row->normal_level_rate) * BigInteger(above);
+    const BigInteger wear = BigInteger(row->wear_rate) + BigInteger(row->wear_level_rate) * BigInteger(above);
+    setText(NormalRate, "+" + CommonUtil::FormatNumberPercent(normal, 2));
+    setText(WearRate, "+" + CommonUtil::FormatNumberPercent(wear, 2));
 }
 
 void UIAncientClothView::onUpgradeAllBtnClick() {
@@ -234,22 +284,13 @@ void UIAncientClothView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIAnc
 
 // ---- Weapons ----
 
-AncientWeaponCell::AncientWeaponCell(int32_t id_, UIAncientWeaponView* view) : id(id_), mainView(view) { path = kWeaponCell; }
+AncientWeaponCell::AncientWeaponCell(int32_t id_, UIAncientWeaponView* view) : id(id_), mainView(view) {
+    path = widgets.name();
+}
 
 void AncientWeaponCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const std::string me = "AncientWeaponCell";
-    Name = find<engine::Text>(transform, me, "Name");
-    BaseProperty1 = find<engine::Text>(transform, me, "BaseProperty1");
-    BaseProperty2 = find<engine::Text>(transform, me, "BaseProperty2");
-    AdvanceProperty1 = find<engine::Text>(transform, me, "AdvanceProperty1");
-    AdvanceProperty2 = find<engine::Text>(transform, me, "AdvanceProperty2");
-    AdvanceProperty3 = find<engine::Text>(transform, me, "AdvanceProperty3");
-    AdvanceProperty4 = find<engine::Text>(transform, me, "AdvanceProperty4");
-    BuyBtn = find<UIScaleButton>(transform, me, "BuyBtn");
-    bindPress(BuyBtn.get(), this, &AncientWeaponCell::onBuyBtnClick);
-    Tips = find<engine::Text>(transform, me, "Tips");
-    BuyCost = find<engine::Text>(transform, me, "BuyCost");
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -261,9 +302,9 @@ void AncientWeaponCell::onRefresh() {
     const MstAncientWeapon* row = MasterManager::Instance().getAncientWeapon(id);
     if (!row) return;
     const bool owned = player().ancient_weapon_array.find(id) != nullptr;
-    show(Tips.get(), owned);
-    show(BuyCost.get(), !owned);
-    show(BuyBtn.get(), !owned);
+    show(Tips, owned);
+    show(BuyCost, !owned);
+    show(BuyBtn, !owned);
     setText(Name, row->name);
     setText(BuyCost, "消耗金币 " + CommonUtil::FormatNumber(row->need_coin));
     setText(BaseProperty1, propertyLine(row->base_property_1));
@@ -281,23 +322,7 @@ int AncientWeaponCell::RealCompareTo(const WrapGroupCell& other) const {
 
 void UIAncientWeaponView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string me = "UIAncientWeapon";
-    MaskBtn = find<UIScaleButton>(root, me, "ContentRoot/MaskBtn");
-    bindViewPress(MaskBtn.get(), *this, &UIAncientWeaponView::onMaskBtnClick);
-    OpenCoinBtn = find<UIScaleButton>(root, me, "ContentRoot/OpenCoinBtn");
-    OpenDiamondBtn = find<UIScaleButton>(root, me, "ContentRoot/OpenDiamondBtn");
-    OpenTowerCoinBtn = find<UIScaleButton>(root, me, "ContentRoot/OpenTowerCoinBtn");
-    engine::Handle<UIAncientWeaponView> self(this);
-    int32_t type = 1;
-    for (UIScaleButton* tab : {OpenCoinBtn.get(), OpenDiamondBtn.get(), OpenTowerCoinBtn.get()}) {
-        if (tab)
-            tab->onClick.addListener([self, type] {
-                if (UIAncientWeaponView* v = self.get()) v->onChooseShopType(type);
-            });
-        ++type;
-    }
-    ShopItemGroup = std::make_unique<UIWrapGroup>(root, "ContentRoot/List/ListView/ListContent", kWeaponCell);
+    widgets.bind(*this);
 }
 
 void UIAncientWeaponView::Start() {
@@ -307,11 +332,9 @@ void UIAncientWeaponView::Start() {
 
 void UIAncientWeaponView::onChooseShopType(int32_t type) {
     choose_shop_type = type;
-    if (type >= 1 && type <= 3) {
-        UIScaleButton* tabs[] = {OpenCoinBtn.get(), OpenDiamondBtn.get(), OpenTowerCoinBtn.get()};
-        for (int i = 0; i < 3; ++i)
-            if (tabs[i]) tabs[i]->setStringColor(CommonUtil::GetColor(i + 1 == type ? "#114600" : "#000000"));
-    }
+    if (type >= 1 && type <= 3)
+        viewkit::colourTabs({&OpenCoinBtn, &OpenDiamondBtn, &OpenTowerCoinBtn}, type, CommonUtil::GetColor("#114600"),
+                            CommonUtil::GetColor("#000000"));
     initShopItemList();
 }
 

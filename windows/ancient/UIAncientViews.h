@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -24,6 +25,8 @@ public:
     engine::Handle<engine::Text> ClothName;
     engine::Handle<engine::Text> ClothValue;
     engine::Handle<UIScaleButton> OpenAncientClothBtn;
+
+    static const UIWidgetTable<UIAncientEquipView> widgets;
 
     void onMaskBtnClick();
     void onOpenAncientWeaponBtnClick();
@@ -57,6 +60,8 @@ public:
 
     AncientClothCell(int32_t id, UIAncientClothView* mainView);
 
+    static const UIWidgetTable<AncientClothCell> widgets;
+
     void onClickBtnClick();
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -83,6 +88,8 @@ public:
     engine::Handle<UIScaleButton> UpgradeBtn;
     engine::Handle<UIScaleButton> OpenLotteryBtn;
     int32_t choose_id = 0;
+
+    static const UIWidgetTable<UIAncientClothView> widgets;
 
     void initAncientClothList();
     void clearAncientClothList();
@@ -126,6 +133,8 @@ public:
 
     AncientWeaponCell(int32_t id, UIAncientWeaponView* mainView);
 
+    static const UIWidgetTable<AncientWeaponCell> widgets;
+
     void onBuyBtnClick();
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -141,6 +150,8 @@ public:
     std::unique_ptr<UIWrapGroup> ShopItemGroup;
     std::vector<std::unique_ptr<AncientWeaponCell>> ShopItemList;
     int32_t choose_shop_type = 1;
+
+    static const UIWidgetTable<UIAncientWeaponView> widgets;
 
     void onChooseShopType(int32_t type);
     void initShopItemList();

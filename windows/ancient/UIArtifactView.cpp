@@ -6,13 +6,15 @@
 #include "player/DataManager.h"
 #include "player/gear/GearRules.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/ancient/AncientWidgets.h"
+#include "windows/ViewKit.h"
 
-using namespace ancientwidgets;
+using viewkit::setCaption;
+using viewkit::setSprite;
+using viewkit::setText;
 
 namespace {
 
-const char* const kArtifactCell = "Prefabs/UI/WrapGroup/ArtifactCell";
+const char* const kDetail = "ContentRoot/ArtifactDetialContent/";
 constexpr int32_t kArtifactItem = 1001;
 
 PlyPlayer& player() { return DataManager::Instance().player; }
@@ -28,17 +30,41 @@ std::string propertyText(const MstProperty& p, const BigInteger& value) {
 
 }  // namespace
 
-ArtifactCell::ArtifactCell(int32_t id_, UIArtifactView* view) : id(id_), mainView(view) { path = kArtifactCell; }
+const UIWidgetTable<ArtifactCell> ArtifactCell::widgets{
+    "Prefabs/UI/WrapGroup/ArtifactCell",
+    {
+        {"ClickBtn", &ArtifactCell::ClickBtn, &ArtifactCell::onClickBtnClick},
+        {"Quality", &ArtifactCell::Quality},
+        {"Img", &ArtifactCell::Img},
+        {"Level", &ArtifactCell::Level},
+        {"Chip", &ArtifactCell::Chip},
+        {"Name", &ArtifactCell::Name},
+    }};
+
+const UIWidgetTable<UIArtifactView> UIArtifactView::widgets{
+    "UIArtifact",
+    {
+        {"ContentRoot/MaskBtn", &UIArtifactView::MaskBtn, &UIArtifactView::onMaskBtnClick},
+        {"ContentRoot/ArtifactList/ArtifactListView/ArtifactListContent", &UIArtifactView::ArtifactGroup,
+         ArtifactCell::widgets.name()},
+        UIWidget<UIArtifactView>{std::string(kDetail) + "UpgradeBtn", &UIArtifactView::UpgradeBtn,
+                                 &UIArtifactView::onUpgradeBtnClick}
+            .withLabel(),
+        {std::string(kDetail) + "Quality", &UIArtifactView::Quality},
+        {std::string(kDetail) + "Path", &UIArtifactView::Path},
+        {std::string(kDetail) + "Name", &UIArtifactView::Name},
+        {std::string(kDetail) + "Desc", &UIArtifactView::Desc},
+        {std::string(kDetail) + "ActiveDesc", &UIArtifactView::ActiveDesc},
+        {std::string(kDetail) + "ChipCount", &UIArtifactView::ChipCount},
+        {std::string(kDetail) + "ItemCount", &UIArtifactView::ItemCount},
+        {std::string(kDetail) + "Tips", &UIArtifactView::Tips},
+    }};
+
+ArtifactCell::ArtifactCell(int32_t id_, UIArtifactView* view) : id(id_), mainView(view) { path = widgets.name(); }
 
 void ArtifactCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    ClickBtn = find<UIScaleButton>(transform, "ArtifactCell", "ClickBtn");
-    bindPress(ClickBtn.get(), this, &ArtifactCell::onClickBtnClick);
-    Quality = find<engine::Image>(transform, "ArtifactCell", "Quality");
-    Img = find<engine::Image>(transform, "ArtifactCell", "Img");
-    Level = find<engine::Text>(transform, "ArtifactCell", "Level");
-    Chip = find<engine::Text>(transform, "ArtifactCell", "Chip");
-    Name = find<engine::Text>(transform, "ArtifactCell", "Name");
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -52,14 +78,11 @@ void ArtifactCell::onRefresh() {
     const int32_t level = artifactLevel(id);
     const BigInteger need = BigInteger(row->upgrade_chip) * BigInteger(level + 1);
     const BigInteger held = getItemCount(player(), id);
-    if (engine::Image* q = Quality.get()) q->setSprite(UIUtil::LoadSprite(MasterManager::getArtifactQualityPath(row->quality)));
-    if (engine::Image* i = Img.get()) i->setSprite(UIUtil::LoadSprite(row->path));
+    setSprite(Quality, MasterManager::getArtifactQualityPath(row->quality));
+    setSprite(Img, row->path);
     setText(Level, "Lv" + std::to_string(level));
     setText(Name, row->name);
-    if (engine::Text* c = Chip.get()) {
-        c->setText(held.toString() + "/" + need.toString());
-        c->setColor(widgetColor(CommonUtil::GetColor(held >= need ? "#3CF800" : "#F86D00")));
-    }
+    setText(Chip, held.toString() + "/" + need.toString(), CommonUtil::GetColor(held >= need ? "#3CF800" : "#F86D00"));
 }
 
 int ArtifactCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -69,23 +92,7 @@ int ArtifactCell::RealCompareTo(const WrapGroupCell& other) const {
 
 void UIArtifactView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string me = "UIArtifact";
-    const std::string detail = "ContentRoot/ArtifactDetialContent/";
-    MaskBtn = find<UIScaleButton>(root, me, "ContentRoot/MaskBtn");
-    bindViewPress(MaskBtn.get(), *this, &UIArtifactView::onMaskBtnClick);
-    ArtifactGroup = std::make_unique<UIWrapGroup>(
-        root, "ContentRoot/ArtifactList/ArtifactListView/ArtifactListContent", kArtifactCell);
-    UpgradeBtn = find<UIScaleButton>(root, me, detail + "UpgradeBtn");
-    bindViewPress(UpgradeBtn.get(), *this, &UIArtifactView::onUpgradeBtnClick);
-    Quality = find<engine::Image>(root, me, detail + "Quality");
-    Path = find<engine::Image>(root, me, detail + "Path");
-    Name = find<engine::Text>(root, me, detail + "Name");
-    Desc = find<engine::Text>(root, me, detail + "Desc");
-    ActiveDesc = find<engine::Text>(root, me, detail + "ActiveDesc");
-    ChipCount = find<engine::Text>(root, me, detail + "ChipCount");
-    ItemCount = find<engine::Text>(root, me, detail + "ItemCount");
-    Tips = find<engine::Text>(root, me, detail + "Tips");
+    widgets.bind(*this);
 }
 
 void UIArtifactView::Start() {
@@ -120,12 +127,12 @@ void UIArtifactView::onDetialPanelRefresh() {
     const int32_t level = artifactLevel(row->id);
     const BigInteger next(level + 1);
     const bool composing = level <= 0;
-    if (engine::Image* p = Path.get()) p->setSprite(UIUtil::LoadSprite(row->path));
-    if (engine::Image* q = Quality.get()) q->setSprite(UIUtil::LoadSprite(MasterManager::getArtifactQualityPath(row->quality)));
+    setSprite(Path, row->path);
+    setSprite(Quality, MasterManager::getArtifactQualityPath(row->quality));
     setText(Name, row->name + "(Lv" + std::to_string(level) + ")");
     setText(ChipCount, getItemCount(player(), row->id).toString() + "/" + (BigInteger(row->upgrade_chip) * next).toString());
     setText(ItemCount, getItemCount(player(), kArtifactItem).toString() + "/" + (BigInteger(row->cost_item) * next).toString());
-    if (UIScaleButton* b = UpgradeBtn.get()) b->setString(composing ? "合成" : "升级");
+    setCaption(UpgradeBtn, composing ? "合成" : "升级");
     setText(Tips, composing ? "合成条件" : "升级条件");
     setText(Desc, propertyText(row->property, composing ? row->property.value : row->property.value * BigInteger(level)));
     setText(ActiveDesc, propertyText(row->active_property, row->active_property.value));

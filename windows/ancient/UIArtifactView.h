@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -26,6 +27,8 @@ public:
     engine::Handle<engine::Text> Name;
 
     ArtifactCell(int32_t id, UIArtifactView* mainView);
+
+    static const UIWidgetTable<ArtifactCell> widgets;
 
     void onClickBtnClick();
     void OnCreateComplete() override;
@@ -51,6 +54,8 @@ public:
     engine::Handle<engine::Text> ItemCount;
     engine::Handle<engine::Text> Tips;
     int32_t choose_artifact_id = 0;
+
+    static const UIWidgetTable<UIArtifactView> widgets;
 
     void initArtifactList();
     void clearArtifactList();

@@ -7,11 +7,12 @@
 #include "player/DataManager.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/challenge/ChallengeWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
 
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/ChallengeCell";
 const std::string kDetail = "ContentRoot/ChallengeDetialPanel/ChallengeDetialContent/";
 
 // Today's attempts at a challenge; 0 when never fought.
@@ -26,29 +27,49 @@ std::string countText(int32_t id, const MstChallenge& row) {
 
 }  // namespace
 
+const UIWidgetTable<ChallengeCell> ChallengeCell::widgets{
+    "Prefabs/UI/WrapGroup/ChallengeCell",
+    {
+        {"ClickBtn", &ChallengeCell::ClickBtn, &ChallengeCell::onClickBtnClick},
+        {"Path", &ChallengeCell::Path},
+        {"Count", &ChallengeCell::Count},
+        {"Name", &ChallengeCell::Name},
+        {"ChallengeType", &ChallengeCell::ChallengeType},
+    }};
+
+const UIWidgetTable<UIChallengeView> UIChallengeView::widgets{
+    "UIChallenge",
+    {
+        {"ContentRoot/MaskBtn", &UIChallengeView::MaskBtn, &UIChallengeView::onMaskBtnClick},
+        {"ContentRoot/ChallengeList/ChallengeListView/ChallengeListContent", &UIChallengeView::ChallengeGroup,
+         ChallengeCell::widgets.name()},
+        {"ContentRoot/ChallengeDetialPanel", &UIChallengeView::ChallengeDetialPanel},
+        {"ContentRoot/ChallengeDetialPanel/ChallengeDetialPanelMaskBtn", &UIChallengeView::ChallengeDetialPanelMaskBtn,
+         &UIChallengeView::onDetialPanelMaskBtnClick},
+        {kDetail + "ChallengeBtn", &UIChallengeView::ChallengeBtn, &UIChallengeView::onChallengeBtnClick},
+        {kDetail + "Name", &UIChallengeView::Name},
+        {kDetail + "Count", &UIChallengeView::Count},
+        {kDetail + "Level", &UIChallengeView::Level},
+        {kDetail + "Desc", &UIChallengeView::Desc},
+        {kDetail + "SuperEquipName", &UIChallengeView::SuperEquipName},
+    }};
+
 ChallengeCell::ChallengeCell(int32_t cellId, UIChallengeView* view) : id(cellId), mainView(view) {
-    path = kCellTemplate;
+    path = widgets.name();
 }
 
 void ChallengeCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    using challengewidgets::find;
-    ClickBtn = find<UIScaleButton>(transform, "ChallengeCell", "ClickBtn");
-    Path = find<engine::Image>(transform, "ChallengeCell", "Path");
-    Count = find<engine::Text>(transform, "ChallengeCell", "Count");
-    Name = find<engine::Text>(transform, "ChallengeCell", "Name");
-    ChallengeType = find<engine::Text>(transform, "ChallengeCell", "ChallengeType");
-    // The cell lives as long as its button: the view clears both together.
-    if (UIScaleButton* b = ClickBtn.get()) b->onClick.addListener([this] { onClickBtnClick(); });
+    widgets.bind(*this);
     onRefresh();
 }
 
 void ChallengeCell::onRefresh() {
     const MstChallenge* row = MasterManager::Instance().getChallenge(id);
     if (!row) return;
-    challengewidgets::setText(Count, countText(id, *row));
-    challengewidgets::setText(Name, row->name, CommonUtil::getColorByQuality(row->level));
-    challengewidgets::setText(ChallengeType, row->challenge_type == 2 ? "挑战类型-资源" : "挑战类型-装备");
+    setText(Count, countText(id, *row));
+    setText(Name, row->name, CommonUtil::getColorByQuality(row->level));
+    setText(ChallengeType, row->challenge_type == 2 ? "挑战类型-资源" : "挑战类型-装备");
 }
 
 int ChallengeCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -62,27 +83,7 @@ void ChallengeCell::onClickBtnClick() {
 
 void UIChallengeView::Awake() {
     UIBaseView::Awake();
-    using challengewidgets::find;
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UIChallenge", "ContentRoot/MaskBtn");
-    ChallengeGroup = std::make_unique<UIWrapGroup>(
-        root, "ContentRoot/ChallengeList/ChallengeListView/ChallengeListContent", kCellTemplate);
-    engine::GameObject* panel = UIUtil::FindObj(root, "ContentRoot/ChallengeDetialPanel");
-    if (!panel) engine::Debug::LogError("UIChallenge: no ContentRoot/ChallengeDetialPanel in its template");
-    ChallengeDetialPanel = engine::Handle<engine::GameObject>(panel);
-    ChallengeDetialPanelMaskBtn =
-        find<UIScaleButton>(root, "UIChallenge", "ContentRoot/ChallengeDetialPanel/ChallengeDetialPanelMaskBtn");
-    ChallengeBtn = find<UIScaleButton>(root, "UIChallenge", kDetail + "ChallengeBtn");
-    Name = find<engine::Text>(root, "UIChallenge", kDetail + "Name");
-    Count = find<engine::Text>(root, "UIChallenge", kDetail + "Count");
-    Level = find<engine::Text>(root, "UIChallenge", kDetail + "Level");
-    Desc = find<engine::Text>(root, "UIChallenge", kDetail + "Desc");
-    SuperEquipName = find<engine::Text>(root, "UIChallenge", kDetail + "SuperEquipName");
-
-    challengewidgets::bindPress(MaskBtn, *this, [](UIChallengeView& v) { v.onMaskBtnClick(); });
-    challengewidgets::bindPress(ChallengeDetialPanelMaskBtn, *this,
-                                [](UIChallengeView& v) { v.onDetialPanelMaskBtnClick(); });
-    challengewidgets::bindPress(ChallengeBtn, *this, [](UIChallengeView& v) { v.onChallengeBtnClick(); });
+    widgets.bind(*this);
     showPanel(false);
 }
 
@@ -98,7 +99,7 @@ void UIChallengeView::onInit(const std::string& v) { viewName = v; }
 void UIChallengeView::onDestroy() {}
 
 void UIChallengeView::showPanel(bool on) {
-    if (engine::GameObject* p = ChallengeDetialPanel.get()) p->setActive(on);
+    viewkit::show(ChallengeDetialPanel, on);
 }
 
 bool UIChallengeView::panelShown() const {
@@ -133,15 +134,15 @@ void UIChallengeView::onDetialPanelRefresh() {
     const MstChallenge* row = MasterManager::Instance().getChallenge(choose_challenge_id);
     if (!row) return;
     const ::Color colour = CommonUtil::getColorByQuality(row->level);
-    challengewidgets::setText(Count, countText(choose_challenge_id, *row));
-    challengewidgets::setText(Name, row->name, colour);
-    challengewidgets::setText(Level, StringManager::GetChallengeLevelString(row->level), colour);
-    challengewidgets::setText(Desc, row->reward_desc);
+    setText(Count, countText(choose_challenge_id, *row));
+    setText(Name, row->name, colour);
+    setText(Level, StringManager::GetChallengeLevelString(row->level), colour);
+    setText(Desc, row->reward_desc);
     std::string equip = "无";
     if (row->challenge_type == 1)
         if (const MstSuperEquip* se = MasterManager::Instance().getSuperEquip(row->unlock_super_equip_id))
             equip = se->name;
-    challengewidgets::setText(SuperEquipName, equip);
+    setText(SuperEquipName, equip);
 }
 
 void UIChallengeView::onChallengeBtnClick() {

@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -25,6 +26,8 @@ public:
     engine::Handle<engine::Text> ChallengeType;
 
     ChallengeCell(int32_t id, UIChallengeView* mainView);
+
+    static const UIWidgetTable<ChallengeCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -46,6 +49,8 @@ public:
     engine::Handle<engine::Text> Desc;
     engine::Handle<engine::Text> SuperEquipName;
     int32_t choose_challenge_id = 0;
+
+    static const UIWidgetTable<UIChallengeView> widgets;
 
     void initChallengeList();
     void clearChallengeList();

@@ -7,7 +7,9 @@
 #include "player/modules/PlayerModule.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
-#include "windows/challenge/ChallengeWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
 
@@ -15,30 +17,24 @@ constexpr int32_t kEnergyAdvert = 3;
 
 }  // namespace
 
+const UIWidgetTable<UIEnergyView> UIEnergyView::widgets{
+    "UIEnergy",
+    {
+        {"ContentRoot/MaskBtn", &UIEnergyView::MaskBtn, &UIEnergyView::onMaskBtnClick},
+        {"ContentRoot/GetRewardBtn", &UIEnergyView::GetRewardBtn, &UIEnergyView::onGetRewardBtnClick},
+        {"ContentRoot/EndTime", &UIEnergyView::EndTime},
+        {"ContentRoot/PropertyName1", &UIEnergyView::PropertyName1},
+        {"ContentRoot/PropertyName2", &UIEnergyView::PropertyName2},
+        {"ContentRoot/AttackPoint", &UIEnergyView::AttackPoint},
+        {"ContentRoot/HealthPoint", &UIEnergyView::HealthPoint},
+        {"ContentRoot/UpgradeBtn", &UIEnergyView::UpgradeBtn, &UIEnergyView::onUpgradeBtnClick},
+        {"ContentRoot/EnergyBuffLevel", &UIEnergyView::EnergyBuffLevel},
+        {"ContentRoot/UpgradeCost", &UIEnergyView::UpgradeCost},
+    }};
+
 void UIEnergyView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    auto text = [root](const char* name) {
-        return challengewidgets::find<engine::Text>(root, "UIEnergy", std::string("ContentRoot/") + name);
-    };
-    auto button = [root](const char* name) {
-        return challengewidgets::find<UIScaleButton>(root, "UIEnergy", std::string("ContentRoot/") + name);
-    };
-    MaskBtn = button("MaskBtn");
-    GetRewardBtn = button("GetRewardBtn");
-    EndTime = text("EndTime");
-    PropertyName1 = text("PropertyName1");
-    PropertyName2 = text("PropertyName2");
-    AttackPoint = text("AttackPoint");
-    HealthPoint = text("HealthPoint");
-    UpgradeBtn = button("UpgradeBtn");
-    EnergyBuffLevel = text("EnergyBuffLevel");
-    UpgradeCost = text("UpgradeCost");
-
-    using challengewidgets::bindPress;
-    bindPress(MaskBtn, *this, [](UIEnergyView& v) { v.onMaskBtnClick(); });
-    bindPress(GetRewardBtn, *this, [](UIEnergyView& v) { v.onGetRewardBtnClick(); });
-    bindPress(UpgradeBtn, *this, [](UIEnergyView& v) { v.onUpgradeBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UIEnergyView::Start() {
@@ -51,7 +47,6 @@ void UIEnergyView::Update() { UIBaseView::Update(); }
 void UIEnergyView::onInit(const std::string& v) { viewName = v; }
 
 void UIEnergyView::onRefresh() {
-    using challengewidgets::setText;
     const PlyAdvertiseInfo& info = DataManager::Instance().player.advertise_info;
     const int32_t now = CommonUtil::GetCurrentTime();
     const int32_t level = info.energy_buff_level;

@@ -6,6 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIEnergyView : public UIBaseView {
@@ -20,6 +21,8 @@ public:
     engine::Handle<UIScaleButton> UpgradeBtn;
     engine::Handle<engine::Text> EnergyBuffLevel;
     engine::Handle<engine::Text> UpgradeCost;
+
+    static const UIWidgetTable<UIEnergyView> widgets;
 
     void onRefresh();
     void onGetRewardBtnClick();

@@ -2,11 +2,11 @@
 // The halo gamble window "UIGamble": the stored charges and their countdown, the refresh level with its
 // time saving and upgrade cost, the three drawn halos after a refresh, and the seven halos' levels.
 
-#include <array>
 #include <string>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIGambleView : public UIBaseView {
@@ -20,13 +20,17 @@ public:
     engine::Handle<engine::Text> HaloUpgradeCostItem;
     engine::Handle<UIScaleButton> HaloRefreshBtn;
     engine::Handle<UIScaleButton> HaloUpgradeBtn;
-    // Options 1..3 at index 0..2.
-    std::array<engine::Handle<engine::Text>, 3> RewardName;
-    std::array<engine::Handle<engine::Text>, 3> RewardProperty;
-    std::array<engine::Handle<UIScaleButton>, 3> GetPropertyBtn;
-    // Halos 1..7 at index 0..6.
-    std::array<engine::Handle<engine::Text>, 7> HaloPropertyName;
-    std::array<engine::Handle<engine::Text>, 7> HaloPropertyValue;
+    engine::Handle<engine::Text> RewardName1, RewardProperty1;
+    engine::Handle<UIScaleButton> GetPropertyBtn1;
+    engine::Handle<engine::Text> RewardName2, RewardProperty2;
+    engine::Handle<UIScaleButton> GetPropertyBtn2;
+    engine::Handle<engine::Text> RewardName3, RewardProperty3;
+    engine::Handle<UIScaleButton> GetPropertyBtn3;
+    engine::Handle<engine::Text> HaloPropertyName1, HaloPropertyValue1, HaloPropertyName2, HaloPropertyValue2,
+        HaloPropertyName3, HaloPropertyValue3, HaloPropertyName4, HaloPropertyValue4, HaloPropertyName5,
+        HaloPropertyValue5, HaloPropertyName6, HaloPropertyValue6, HaloPropertyName7, HaloPropertyValue7;
+
+    static const UIWidgetTable<UIGambleView> widgets;
 
     void onRefresh();
     void onHaloRefreshBtnClick();

@@ -1,35 +1,58 @@
 #include "windows/challenge/UIGoldFingerView.h"
 
+#include <vector>
+
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/gear/GoldFinger.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/challenge/ChallengeWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
 
 const char* const kAffordable = "#3EFF00";
 const char* const kShort = "#FFFFFF";
 
+using V = UIGoldFingerView;
+using TextField = engine::Handle<engine::Text> V::*;
+
+// Offer k (1..4): its button and texts.
+struct Offer {
+    engine::Handle<UIScaleButton> V::*BuyBtn;
+    TextField Desc, RewardDesc, NeedChip, NeedCoin;
+};
+const Offer kOffers[4] = {
+    {&V::BuyBtn1, &V::Desc1, &V::RewardDesc1, &V::NeedChip1, &V::NeedCoin1},
+    {&V::BuyBtn2, &V::Desc2, &V::RewardDesc2, &V::NeedChip2, &V::NeedCoin2},
+    {&V::BuyBtn3, &V::Desc3, &V::RewardDesc3, &V::NeedChip3, &V::NeedCoin3},
+    {&V::BuyBtn4, &V::Desc4, &V::RewardDesc4, &V::NeedChip4, &V::NeedCoin4},
+};
+
+std::vector<UIWidget<V>> goldFingerWidgets() {
+    std::vector<UIWidget<V>> rows = {{"ContentRoot/MaskBtn", &V::MaskBtn, &V::onMaskBtnClick}};
+    for (int32_t k = 1; k <= 4; ++k) {
+        const Offer& o = kOffers[k - 1];
+        const std::string node = "ContentRoot/GoldFinger" + std::to_string(k) + "/";
+        rows.push_back({node + "BuyBtn", o.BuyBtn, &V::onBuyBtnClick, k});
+        rows.push_back({node + "Desc", o.Desc});
+        rows.push_back({node + "RewardDesc", o.RewardDesc});
+        rows.push_back({node + "NeedChip", o.NeedChip});
+        rows.push_back({node + "NeedCoin", o.NeedCoin});
+    }
+    return rows;
+}
+
 }  // namespace
+
+const UIWidgetTable<UIGoldFingerView> UIGoldFingerView::widgets{"UIGoldFinger", goldFingerWidgets()};
 
 void UIGoldFingerView::Awake() {
     UIBaseView::Awake();
-    using challengewidgets::find;
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UIGoldFinger", "ContentRoot/MaskBtn");
-    for (int k = 0; k < 4; ++k) {
-        const std::string node = "ContentRoot/GoldFinger" + std::to_string(k + 1) + "/";
-        BuyBtn[k] = find<UIScaleButton>(root, "UIGoldFinger", node + "BuyBtn");
-        Desc[k] = find<engine::Text>(root, "UIGoldFinger", node + "Desc");
-        RewardDesc[k] = find<engine::Text>(root, "UIGoldFinger", node + "RewardDesc");
-        NeedChip[k] = find<engine::Text>(root, "UIGoldFinger", node + "NeedChip");
-        NeedCoin[k] = find<engine::Text>(root, "UIGoldFinger", node + "NeedCoin");
-        challengewidgets::bindPress(BuyBtn[k], *this, [k](UIGoldFingerView& v) { v.onBuyBtnClick(k + 1); });
-    }
-    challengewidgets::bindPress(MaskBtn, *this, [](UIGoldFingerView& v) { v.onMaskBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UIGoldFingerView::Start() {
@@ -42,7 +65,6 @@ void UIGoldFingerView::Update() { UIBaseView::Update(); }
 void UIGoldFingerView::onInit(const std::string& v) { viewName = v; }
 
 void UIGoldFingerView::onRefresh() {
-    using challengewidgets::setText;
     const PlyPlayer& player = DataManager::Instance().player;
     for (int k = 0; k < 4; ++k) {
         // Offers after the first missing row keep their template texts.
@@ -51,12 +73,13 @@ void UIGoldFingerView::onRefresh() {
         const BigInteger held = getItemCount(player, row->cost_item_id);
         const BigInteger needItems(row->cost_count);
         const BigInteger needCoin(row->cost_coin);
-        setText(Desc[k], row->name);
-        setText(NeedChip[k], held.toString() + " / " + std::to_string(row->cost_count),
+        const Offer& o = kOffers[k];
+        setText(this->*o.Desc, row->name);
+        setText(this->*o.NeedChip, held.toString() + " / " + std::to_string(row->cost_count),
                 CommonUtil::GetColor(held >= needItems ? kAffordable : kShort));
-        setText(NeedCoin[k], CommonUtil::FormatNumber(player.coin) + " / " + CommonUtil::FormatNumber(needCoin),
+        setText(this->*o.NeedCoin, CommonUtil::FormatNumber(player.coin) + " / " + CommonUtil::FormatNumber(needCoin),
                 CommonUtil::GetColor(player.coin >= needCoin ? kAffordable : kShort));
-        setText(RewardDesc[k], row->reward_desc);
+        setText(this->*o.RewardDesc, row->reward_desc);
     }
 }
 

@@ -2,22 +2,26 @@
 // The gold finger window "UIGoldFinger": four fixed exchange offers, each bought with an item amount
 // and coins.
 
-#include <array>
 #include <string>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIGoldFingerView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> MaskBtn;
-    // Offers 1..4 at index 0..3.
-    std::array<engine::Handle<UIScaleButton>, 4> BuyBtn;
-    std::array<engine::Handle<engine::Text>, 4> Desc;
-    std::array<engine::Handle<engine::Text>, 4> RewardDesc;
-    std::array<engine::Handle<engine::Text>, 4> NeedChip;
-    std::array<engine::Handle<engine::Text>, 4> NeedCoin;
+    engine::Handle<UIScaleButton> BuyBtn1;
+    engine::Handle<engine::Text> Desc1, RewardDesc1, NeedChip1, NeedCoin1;
+    engine::Handle<UIScaleButton> BuyBtn2;
+    engine::Handle<engine::Text> Desc2, RewardDesc2, NeedChip2, NeedCoin2;
+    engine::Handle<UIScaleButton> BuyBtn3;
+    engine::Handle<engine::Text> Desc3, RewardDesc3, NeedChip3, NeedCoin3;
+    engine::Handle<UIScaleButton> BuyBtn4;
+    engine::Handle<engine::Text> Desc4, RewardDesc4, NeedChip4, NeedCoin4;
+
+    static const UIWidgetTable<UIGoldFingerView> widgets;
 
     void onRefresh();
     void onBuyBtnClick(int32_t id);

@@ -1,13 +1,15 @@
 #include "windows/challenge/UIOreHomeView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
 #include "player/DataManager.h"
 #include "player/gear/OreMineRules.h"
-#include "windows/challenge/ChallengeWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
@@ -15,46 +17,37 @@ constexpr int32_t kMaxCharges = 3;
 
 // The multiplier in ten-thousandths, with one decimal.
 std::string multiplierText(int32_t beilv) {
-    const float rate = static_cast<float>(beilv) / 10000.0f;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(rate));
-    return buf;
+    return CommonUtil::FormatFixed(static_cast<float>(beilv) / 10000.0f, 1);
 }
+
+using V = UIOreHomeView;
 
 }  // namespace
 
+const UIWidgetTable<UIOreHomeView> UIOreHomeView::widgets{
+    "UIOreHome",
+    {
+        {"ContentRoot/MaskBtn", &V::MaskBtn, &V::onMaskBtnClick},
+        {"ContentRoot/OreHomeCount", &V::OreHomeCount},
+        {"ContentRoot/OreHomeRefreshTime", &V::OreHomeRefreshTime},
+        {"ContentRoot/RefreshOreHomeBtn", &V::RefreshOreHomeBtn, &V::onRefreshOreHomeBtnClick},
+        {"ContentRoot/RewardCount1", &V::RewardCount1},
+        {"ContentRoot/RewardGailv1", &V::RewardGailv1},
+        {"ContentRoot/RewardBeilv1", &V::RewardBeilv1},
+        {"ContentRoot/GetOreHomeRewardBtn1", &V::GetOreHomeRewardBtn1, &V::onGetOreHomeRewardBtnClick, 1},
+        {"ContentRoot/RewardCount2", &V::RewardCount2},
+        {"ContentRoot/RewardGailv2", &V::RewardGailv2},
+        {"ContentRoot/RewardBeilv2", &V::RewardBeilv2},
+        {"ContentRoot/GetOreHomeRewardBtn2", &V::GetOreHomeRewardBtn2, &V::onGetOreHomeRewardBtnClick, 2},
+        {"ContentRoot/RewardCount3", &V::RewardCount3},
+        {"ContentRoot/RewardGailv3", &V::RewardGailv3},
+        {"ContentRoot/RewardBeilv3", &V::RewardBeilv3},
+        {"ContentRoot/GetOreHomeRewardBtn3", &V::GetOreHomeRewardBtn3, &V::onGetOreHomeRewardBtnClick, 3},
+    }};
+
 void UIOreHomeView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    auto text = [root](const char* name) {
-        return challengewidgets::find<engine::Text>(root, "UIOreHome", std::string("ContentRoot/") + name);
-    };
-    auto button = [root](const char* name) {
-        return challengewidgets::find<UIScaleButton>(root, "UIOreHome", std::string("ContentRoot/") + name);
-    };
-    MaskBtn = button("MaskBtn");
-    OreHomeCount = text("OreHomeCount");
-    OreHomeRefreshTime = text("OreHomeRefreshTime");
-    RefreshOreHomeBtn = button("RefreshOreHomeBtn");
-    RewardCount1 = text("RewardCount1");
-    RewardGailv1 = text("RewardGailv1");
-    RewardBeilv1 = text("RewardBeilv1");
-    GetOreHomeRewardBtn1 = button("GetOreHomeRewardBtn1");
-    RewardCount2 = text("RewardCount2");
-    RewardGailv2 = text("RewardGailv2");
-    RewardBeilv2 = text("RewardBeilv2");
-    GetOreHomeRewardBtn2 = button("GetOreHomeRewardBtn2");
-    RewardCount3 = text("RewardCount3");
-    RewardGailv3 = text("RewardGailv3");
-    RewardBeilv3 = text("RewardBeilv3");
-    GetOreHomeRewardBtn3 = button("GetOreHomeRewardBtn3");
-
-    using challengewidgets::bindPress;
-    bindPress(MaskBtn, *this, [](UIOreHomeView& v) { v.onMaskBtnClick(); });
-    bindPress(RefreshOreHomeBtn, *this, [](UIOreHomeView& v) { v.onRefreshOreHomeBtnClick(); });
-    bindPress(GetOreHomeRewardBtn1, *this, [](UIOreHomeView& v) { v.onGetOreHomeRewardBtnClick(1); });
-    bindPress(GetOreHomeRewardBtn2, *this, [](UIOreHomeView& v) { v.onGetOreHomeRewardBtnClick(2); });
-    bindPress(GetOreHomeRewardBtn3, *this, [](UIOreHomeView& v) { v.onGetOreHomeRewardBtnClick(3); });
+    widgets.bind(*this);
 }
 
 void UIOreHomeView::Start() {
@@ -67,7 +60,6 @@ void UIOreHomeView::Update() { UIBaseView::Update(); }
 void UIOreHomeView::onInit(const std::string& v) { viewName = v; }
 
 void UIOreHomeView::onRefresh() {
-    using challengewidgets::setText;
     const PlyPlayer& player = DataManager::Instance().player;
     setText(OreHomeCount, std::to_string(player.ore_home_count) + "/3");
     const int64_t left = static_cast<int64_t>(player.ore_home_refresh_time) - CommonUtil::GetCurrentTime();
@@ -92,10 +84,10 @@ void UIOreHomeView::onRefresh() {
     };
     const bool shown = player.ore_home_refresh_flag != 0;
     for (const Offer& o : offers) {
-        challengewidgets::setShown(o.count->get(), shown);
-        challengewidgets::setShown(o.gailv->get(), shown);
-        challengewidgets::setShown(o.beilv->get(), shown);
-        challengewidgets::setShown(o.button->get(), shown);
+        show(*o.count, shown);
+        show(*o.gailv, shown);
+        show(*o.beilv, shown);
+        show(*o.button, shown);
     }
     if (!shown) return;
     for (const Offer& o : offers) {

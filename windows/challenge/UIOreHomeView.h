@@ -6,6 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIOreHomeView : public UIBaseView {
@@ -26,6 +27,8 @@ public:
     engine::Handle<engine::Text> RewardGailv3;
     engine::Handle<engine::Text> RewardBeilv3;
     engine::Handle<UIScaleButton> GetOreHomeRewardBtn3;
+
+    static const UIWidgetTable<UIOreHomeView> widgets;
 
     void onRefresh();
     void onRefreshOreHomeBtnClick();

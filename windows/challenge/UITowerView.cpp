@@ -8,7 +8,9 @@
 #include "player/DataManager.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/challenge/ChallengeWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
 
@@ -17,19 +19,22 @@ constexpr int32_t kPaymentPeriod = 300;
 
 }  // namespace
 
+const UIWidgetTable<UITowerView> UITowerView::widgets{
+    "UITower",
+    {
+        {"ContentRoot/MaskBtn", &UITowerView::MaskBtn, &UITowerView::onMaskBtnClick},
+        {"ContentRoot/Desc", &UITowerView::Desc},
+        {"ContentRoot/Coin", &UITowerView::Coin},
+        {"ContentRoot/ItemCount", &UITowerView::ItemCount},
+        {"ContentRoot/Time", &UITowerView::Time},
+        {"ContentRoot/NowRewardCount", &UITowerView::NowRewardCount},
+        UIWidget<UITowerView>{"ContentRoot/ChallengeBtn", &UITowerView::ChallengeBtn, &UITowerView::onChallengeBtnClick}
+            .withLabel(),
+    }};
+
 void UITowerView::Awake() {
     UIBaseView::Awake();
-    using challengewidgets::find;
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UITower", "ContentRoot/MaskBtn");
-    Desc = find<engine::Text>(root, "UITower", "ContentRoot/Desc");
-    Coin = find<engine::Text>(root, "UITower", "ContentRoot/Coin");
-    ItemCount = find<engine::Text>(root, "UITower", "ContentRoot/ItemCount");
-    Time = find<engine::Text>(root, "UITower", "ContentRoot/Time");
-    NowRewardCount = find<engine::Text>(root, "UITower", "ContentRoot/NowRewardCount");
-    ChallengeBtn = find<UIScaleButton>(root, "UITower", "ContentRoot/ChallengeBtn");
-    challengewidgets::bindPress(MaskBtn, *this, [](UITowerView& v) { v.onMaskBtnClick(); });
-    challengewidgets::bindPress(ChallengeBtn, *this, [](UITowerView& v) { v.onChallengeBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UITowerView::Start() {
@@ -42,7 +47,6 @@ void UITowerView::Update() { UIBaseView::Update(); }
 void UITowerView::onInit(const std::string& v) { viewName = v; }
 
 void UITowerView::onRefresh() {
-    using challengewidgets::setText;
     PlyPlayer& player = DataManager::Instance().player;
     const int32_t floor = player.tower_level;
     const MstTower* next = MasterManager::Instance().getTower(floor + 1);
@@ -54,8 +58,7 @@ void UITowerView::onRefresh() {
     setText(ItemCount, "当前拥有魂石：" + getItemCount(player, kSoulStoneItem).toString());
     const int64_t left = static_cast<int64_t>(player.tower_reward_time) + kPaymentPeriod - CommonUtil::GetCurrentTime();
     setText(Time, "下一次获得倒计时：" + CommonUtil::FormatTime(static_cast<int>(std::max<int64_t>(0, left))) + "秒");
-    if (UIScaleButton* b = ChallengeBtn.get())
-        b->setString(next ? "挑战难度" + std::to_string(floor + 1) : std::string("已达最大难度"));
+    viewkit::setCaption(ChallengeBtn, next ? "挑战难度" + std::to_string(floor + 1) : std::string("已达最大难度"));
 }
 
 void UITowerView::onChallengeBtnClick() {

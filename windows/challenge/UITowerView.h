@@ -6,6 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UITowerView : public UIBaseView {
@@ -17,6 +18,8 @@ public:
     engine::Handle<engine::Text> Time;
     engine::Handle<engine::Text> NowRewardCount;
     engine::Handle<UIScaleButton> ChallengeBtn;
+
+    static const UIWidgetTable<UITowerView> widgets;
 
     void onRefresh();
     void onChallengeBtnClick();

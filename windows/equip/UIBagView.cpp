@@ -5,41 +5,54 @@
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/equip/EquipWidgets.h"
+#include "windows/ViewKit.h"
 
-using equipwidgets::find;
+using viewkit::setSprite;
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/BagItemCell";
 const std::string kContent = "ContentRoot/ItemDetialPanel/ItemDetialContent/";
 
 PlyPlayer& player() { return DataManager::Instance().player; }
 
-void setText(const engine::Handle<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->setText(s);
-}
-
-void setSprite(const engine::Handle<engine::Image>& i, const std::string& path) {
-    if (engine::Image* img = i.get()) img->setSprite(UIUtil::LoadSprite(path));
-}
-
-void setShown(const engine::Handle<UIScaleButton>& b, bool shown) {
-    if (UIScaleButton* button = b.get()) button->gameObject().setActive(shown);
-}
-
 }  // namespace
 
-BagItemCell::BagItemCell(int32_t id, UIBagView* owner) : itemId(id), mainView(owner) { path = kCellTemplate; }
+const UIWidgetTable<BagItemCell> BagItemCell::widgets{
+    "Prefabs/UI/WrapGroup/BagItemCell",
+    {
+        {"ClickBtn", &BagItemCell::ClickBtn, &BagItemCell::onClickBtnClick},
+        {"ItemBg", &BagItemCell::ItemBg},
+        {"ItemImg", &BagItemCell::ItemImg},
+        {"ItemCount", &BagItemCell::ItemCount},
+        {"ItemName", &BagItemCell::ItemName},
+    }};
+
+const UIWidgetTable<UIBagView> UIBagView::widgets{
+    "UIBag",
+    {
+        {"ContentRoot/MaskBtn", &UIBagView::MaskBtn, &UIBagView::onMaskBtnClick},
+        {"ContentRoot/BagList/BagListView/BagListContent", &UIBagView::BagGroup, BagItemCell::widgets.name()},
+        {"ContentRoot/ItemDetialPanel", &UIBagView::ItemDetialPanel},
+        {"ContentRoot/ItemDetialPanel/ItemDetialPanelMaskBtn", &UIBagView::ItemDetialPanelMaskBtn,
+         &UIBagView::hideItemDetialPanel},
+        {kContent + "ItemDetialUseItemBtn1", &UIBagView::ItemDetialUseItemBtn1, &UIBagView::onItemDetialUseItemBtnClick,
+         1},
+        {kContent + "ItemDetialUseItemBtn2", &UIBagView::ItemDetialUseItemBtn2, &UIBagView::onItemDetialUseItemBtnClick,
+         2},
+        {kContent + "ItemDetialItemName", &UIBagView::ItemDetialItemName},
+        {kContent + "ItemDetialItemDesc", &UIBagView::ItemDetialItemDesc},
+        {kContent + "ItemDetialItemCount", &UIBagView::ItemDetialItemCount},
+        {kContent + "ItemQuality", &UIBagView::ItemQuality},
+        {kContent + "ItemImg", &UIBagView::ItemImg},
+    }};
+
+BagItemCell::BagItemCell(int32_t id, UIBagView* owner) : itemId(id), mainView(owner) { path = widgets.name(); }
 
 void BagItemCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    ClickBtn = find<UIScaleButton>(transform, "BagItemCell", "ClickBtn");
-    ItemBg = find<engine::Image>(transform, "BagItemCell", "ItemBg");
-    ItemImg = find<engine::Image>(transform, "BagItemCell", "ItemImg");
-    ItemCount = find<engine::Text>(transform, "BagItemCell", "ItemCount");
-    ItemName = find<engine::Text>(transform, "BagItemCell", "ItemName");
-    equipwidgets::bindCell(ClickBtn, this, &BagItemCell::onClickBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -63,26 +76,8 @@ void BagItemCell::onClickBtnClick() {
 
 void UIBagView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UIBag", "ContentRoot/MaskBtn");
-    BagGroup = std::make_unique<UIWrapGroup>(root, "ContentRoot/BagList/BagListView/BagListContent", kCellTemplate);
-    if (engine::GameObject* panel = UIUtil::FindObj(root, "ContentRoot/ItemDetialPanel"))
-        ItemDetialPanel = engine::Handle<engine::GameObject>(panel);
-    else
-        engine::Debug::LogError("UIBag: no ContentRoot/ItemDetialPanel in its template");
-    ItemDetialPanelMaskBtn = find<UIScaleButton>(root, "UIBag", "ContentRoot/ItemDetialPanel/ItemDetialPanelMaskBtn");
-    ItemDetialUseItemBtn1 = find<UIScaleButton>(root, "UIBag", kContent + "ItemDetialUseItemBtn1");
-    ItemDetialUseItemBtn2 = find<UIScaleButton>(root, "UIBag", kContent + "ItemDetialUseItemBtn2");
-    ItemDetialItemName = find<engine::Text>(root, "UIBag", kContent + "ItemDetialItemName");
-    ItemDetialItemDesc = find<engine::Text>(root, "UIBag", kContent + "ItemDetialItemDesc");
-    ItemDetialItemCount = find<engine::Text>(root, "UIBag", kContent + "ItemDetialItemCount");
-    ItemQuality = find<engine::Image>(root, "UIBag", kContent + "ItemQuality");
-    ItemImg = find<engine::Image>(root, "UIBag", kContent + "ItemImg");
+    widgets.bind(*this);
     hideItemDetialPanel();
-    equipwidgets::bindView(MaskBtn, *this, [](UIBagView& v) { v.onMaskBtnClick(); });
-    equipwidgets::bindView(ItemDetialPanelMaskBtn, *this, [](UIBagView& v) { v.hideItemDetialPanel(); });
-    equipwidgets::bindView(ItemDetialUseItemBtn1, *this, [](UIBagView& v) { v.onItemDetialUseItemBtnClick(1); });
-    equipwidgets::bindView(ItemDetialUseItemBtn2, *this, [](UIBagView& v) { v.onItemDetialUseItemBtnClick(2); });
 }
 
 void UIBagView::Start() {
@@ -114,11 +109,11 @@ void UIBagView::onClickItemBtn(int32_t itemId) {
 
 void UIBagView::showItemDetialPanel() {
     onItemDetialPanelRefresh();
-    if (engine::GameObject* panel = ItemDetialPanel.get()) panel->setActive(true);
+    show(ItemDetialPanel, true);
 }
 
 void UIBagView::hideItemDetialPanel() {
-    if (engine::GameObject* panel = ItemDetialPanel.get()) panel->setActive(false);
+    show(ItemDetialPanel, false);
 }
 
 void UIBagView::onItemDetialPanelRefresh() {
@@ -130,8 +125,8 @@ void UIBagView::onItemDetialPanelRefresh() {
     setSprite(ItemQuality, MasterManager::getItemQualityPath(item->quality));
     setSprite(ItemImg, item->path);
     const bool pack = item->type == 4 || item->type == 5;
-    setShown(ItemDetialUseItemBtn1, pack);
-    setShown(ItemDetialUseItemBtn2, pack);
+    show(ItemDetialUseItemBtn1, pack);
+    show(ItemDetialUseItemBtn2, pack);
 }
 
 void UIBagView::onItemDetialUseItemBtnClick(int useType) {

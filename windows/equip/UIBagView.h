@@ -9,6 +9,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -26,6 +27,8 @@ public:
     engine::Handle<engine::Text> ItemName;
 
     BagItemCell(int32_t itemId, UIBagView* mainView);
+
+    static const UIWidgetTable<BagItemCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -48,6 +51,8 @@ public:
     engine::Handle<engine::Image> ItemQuality;
     engine::Handle<engine::Image> ItemImg;
     int32_t choose_item_id = 0;
+
+    static const UIWidgetTable<UIBagView> widgets;
 
     void initBagList();
     void clearBagList();

@@ -8,17 +8,13 @@
 #include "player/gear/SuperEquipRules.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/equip/EquipWidgets.h"
+#include "windows/ViewKit.h"
 
-using equipwidgets::find;
+using viewkit::setText;
 
 namespace {
 
 PlyPlayer& player() { return DataManager::Instance().player; }
-
-void setText(const engine::Handle<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->setText(s);
-}
 
 // "消耗 held/5 name": the shown need stays 5 whatever the operation charges.
 std::string costText(int32_t itemId) {
@@ -33,12 +29,62 @@ std::string propertyLine(int32_t type, int32_t id, int32_t value) {
 
 }  // namespace
 
+const UIWidgetTable<UIEquipView> UIEquipView::widgets{
+    "UIEquip", {{"ContentRoot/MaskBtn", &UIEquipView::MaskBtn, &UIEquipView::onMaskBtnClick}}};
+
+const UIWidgetTable<UIEquipLevelView> UIEquipLevelView::widgets{
+    "UIEquipLevel",
+    {
+        {"ContentRoot/MaskBtn", &UIEquipLevelView::MaskBtn, &UIEquipLevelView::onMaskBtnClick},
+        {"ContentRoot/UpgradeBtn", &UIEquipLevelView::UpgradeBtn, &UIEquipLevelView::onUpgradeBtnClick},
+        {"ContentRoot/NowLevel", &UIEquipLevelView::NowLevel},
+        {"ContentRoot/NextLevel", &UIEquipLevelView::NextLevel},
+    }};
+
+const UIWidgetTable<SuperEquipCell> SuperEquipCell::widgets{
+    "Prefabs/UI/WrapGroup/SuperEquipCell",
+    {
+        {"Name", &SuperEquipCell::Name},
+        {"BeatBtn", &SuperEquipCell::BeatBtn, &SuperEquipCell::onBeatBtnClick},
+        {"WashBtn", &SuperEquipCell::WashBtn, &SuperEquipCell::onWashBtnClick},
+        {"AdvanceBtn", &SuperEquipCell::AdvanceBtn, &SuperEquipCell::onAdvanceBtnClick},
+        {"BeatCost", &SuperEquipCell::BeatCost},
+        {"WashCost", &SuperEquipCell::WashCost},
+        {"AdvanceCost", &SuperEquipCell::AdvanceCost},
+        {"BasePropertyValue", &SuperEquipCell::BasePropertyValue},
+        {"BasePropertyRange", &SuperEquipCell::BasePropertyRange},
+        {"WashProperty1", &SuperEquipCell::WashProperty1},
+        {"WashProperty2", &SuperEquipCell::WashProperty2},
+        {"WashProperty3", &SuperEquipCell::WashProperty3},
+        {"WashProperty4", &SuperEquipCell::WashProperty4},
+        {"Quality", &SuperEquipCell::Quality},
+        {"QualityValue", &SuperEquipCell::QualityValue},
+    }};
+
+const UIWidgetTable<UISuperEquipView> UISuperEquipView::widgets{
+    "UISuperEquip",
+    {
+        {"ContentRoot/MaskBtn", &UISuperEquipView::MaskBtn, &UISuperEquipView::onMaskBtnClick},
+        {"ContentRoot/SuperEquipList/SuperEquipListView/SuperEquipListContent", &UISuperEquipView::SuperEquipGroup,
+         SuperEquipCell::widgets.name()},
+    }};
+
+const UIWidgetTable<EquipCell> EquipCell::widgets{
+    "Prefabs/UI/WrapGroup/EquipCell",
+    {
+        {"ClickBtn", &EquipCell::ClickBtn, &EquipCell::onClickBtnClick},
+        {"EquipBg", &EquipCell::EquipBg},
+        {"EquipImg", &EquipCell::EquipImg},
+        {"EquipLevel", &EquipCell::EquipLevel},
+        {"UpgradeLevel", &EquipCell::UpgradeLevel},
+        {"LockState", &EquipCell::LockState},
+    }};
+
 // ---- UIEquip ----
 
 void UIEquipView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = find<UIScaleButton>(&transform(), "UIEquip", "ContentRoot/MaskBtn");
-    equipwidgets::bindView(MaskBtn, *this, [](UIEquipView& v) { v.onMaskBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UIEquipView::Start() { UIBaseView::Start(); }
@@ -53,12 +99,7 @@ void UIEquipView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIEquip"); }
 
 void UIEquipLevelView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = find<UIScaleButton>(&transform(), "UIEquipLevel", "ContentRoot/MaskBtn");
-    UpgradeBtn = find<UIScaleButton>(&transform(), "UIEquipLevel", "ContentRoot/UpgradeBtn");
-    NowLevel = find<engine::Text>(&transform(), "UIEquipLevel", "ContentRoot/NowLevel");
-    NextLevel = find<engine::Text>(&transform(), "UIEquipLevel", "ContentRoot/NextLevel");
-    equipwidgets::bindView(MaskBtn, *this, [](UIEquipLevelView& v) { v.onMaskBtnClick(); });
-    equipwidgets::bindView(UpgradeBtn, *this, [](UIEquipLevelView& v) { v.onUpgradeBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UIEquipLevelView::Start() {
@@ -93,30 +134,12 @@ void UIEquipLevelView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIEquip
 // ---- UISuperEquip ----
 
 SuperEquipCell::SuperEquipCell(int32_t id_, UISuperEquipView* owner) : id(id_), mainView(owner) {
-    path = "Prefabs/UI/WrapGroup/SuperEquipCell";
+    path = widgets.name();
 }
 
 void SuperEquipCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const char* owner = "SuperEquipCell";
-    Name = find<engine::Text>(transform, owner, "Name");
-    BeatBtn = find<UIScaleButton>(transform, owner, "BeatBtn");
-    WashBtn = find<UIScaleButton>(transform, owner, "WashBtn");
-    AdvanceBtn = find<UIScaleButton>(transform, owner, "AdvanceBtn");
-    BeatCost = find<engine::Text>(transform, owner, "BeatCost");
-    WashCost = find<engine::Text>(transform, owner, "WashCost");
-    AdvanceCost = find<engine::Text>(transform, owner, "AdvanceCost");
-    BasePropertyValue = find<engine::Text>(transform, owner, "BasePropertyValue");
-    BasePropertyRange = find<engine::Text>(transform, owner, "BasePropertyRange");
-    WashProperty1 = find<engine::Text>(transform, owner, "WashProperty1");
-    WashProperty2 = find<engine::Text>(transform, owner, "WashProperty2");
-    WashProperty3 = find<engine::Text>(transform, owner, "WashProperty3");
-    WashProperty4 = find<engine::Text>(transform, owner, "WashProperty4");
-    Quality = find<engine::Text>(transform, owner, "Quality");
-    QualityValue = find<engine::Text>(transform, owner, "QualityValue");
-    equipwidgets::bindCell(BeatBtn, this, &SuperEquipCell::onBeatBtnClick);
-    equipwidgets::bindCell(WashBtn, this, &SuperEquipCell::onWashBtnClick);
-    equipwidgets::bindCell(AdvanceBtn, this, &SuperEquipCell::onAdvanceBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -143,10 +166,14 @@ void SuperEquipCell::onRefresh() {
     setText(BasePropertyRange, "重铸基础属性范围 " +
                                    CommonUtil::FormatNumberPercent(BigInteger(row->base_property_value_min), 2) + "-" +
                                    CommonUtil::FormatNumberPercent(BigInteger(row->base_property_value_max), 2));
-    setText(WashProperty1, propertyLine(piece->wash_property_type_1, piece->wash_property_id_1, piece->wash_property_value_1));
-    setText(WashProperty2, propertyLine(piece->wash_property_type_2, piece->wash_property_id_2, piece->wash_property_value_2));
-    setText(WashProperty3, propertyLine(piece->wash_property_type_3, piece->wash_property_id_3, piece->wash_property_value_3));
-    setText(WashProperty4, propertyLine(piece->wash_property_type_4, piece->wash_property_id_4, piece->wash_property_value_4));
+    setText(WashProperty1,
+            propertyLine(piece->wash_property_type_1, piece->wash_property_id_1, piece->wash_property_value_1));
+    setText(WashProperty2,
+            propertyLine(piece->wash_property_type_2, piece->wash_property_id_2, piece->wash_property_value_2));
+    setText(WashProperty3,
+            propertyLine(piece->wash_property_type_3, piece->wash_property_id_3, piece->wash_property_value_3));
+    setText(WashProperty4,
+            propertyLine(piece->wash_property_type_4, piece->wash_property_id_4, piece->wash_property_value_4));
     setText(Quality, "当前品质：<color=" + colour + ">" + quality + "</color>");
     setText(QualityValue, "品质加成基础属性：" + CommonUtil::FormatNumberPercent(BigInteger(q * 2000 - 2000), 4));
 }
@@ -170,11 +197,7 @@ void SuperEquipCell::onAdvanceBtnClick() {
 
 void UISuperEquipView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = find<UIScaleButton>(&transform(), "UISuperEquip", "ContentRoot/MaskBtn");
-    equipwidgets::bindView(MaskBtn, *this, [](UISuperEquipView& v) { v.onMaskBtnClick(); });
-    SuperEquipGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/SuperEquipList/SuperEquipListView/SuperEquipListContent",
-        "Prefabs/UI/WrapGroup/SuperEquipCell");
+    widgets.bind(*this);
 }
 
 void UISuperEquipView::Start() {
@@ -222,31 +245,23 @@ void UISuperEquipView::onMaskBtnClick() { UIManager::Instance().CloseUI("UISuper
 // ---- EquipCell ----
 
 EquipCell::EquipCell(int64_t id, UILobbyView* owner) : equipId(id), mainView(owner) {
-    path = "Prefabs/UI/WrapGroup/EquipCell";
+    path = widgets.name();
 }
 
 void EquipCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const char* owner = "EquipCell";
-    ClickBtn = find<UIScaleButton>(transform, owner, "ClickBtn");
-    EquipBg = find<engine::Image>(transform, owner, "EquipBg");
-    EquipImg = find<engine::Image>(transform, owner, "EquipImg");
-    EquipLevel = find<engine::Text>(transform, owner, "EquipLevel");
-    UpgradeLevel = find<engine::Text>(transform, owner, "UpgradeLevel");
-    LockState = find<engine::Text>(transform, owner, "LockState");
-    equipwidgets::bindCell(ClickBtn, this, &EquipCell::onClickBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
 void EquipCell::onRefresh() {
     const PlyEquip* piece = getEquip(player(), equipId);
     if (!piece) return;
-    if (engine::Image* bg = EquipBg.get())
-        bg->setSprite(UIUtil::LoadSprite(MasterManager::getItemQualityPath(piece->quality)));
+    viewkit::setSprite(EquipBg, MasterManager::getItemQualityPath(piece->quality));
     if (const MstEquipModel* model = MasterManager::Instance().getEquipModel(piece->model_id))
-        if (engine::Image* img = EquipImg.get()) img->setSprite(UIUtil::LoadSprite(model->equip_path));
+        viewkit::setSprite(EquipImg, model->equip_path);
     setText(EquipLevel, std::to_string(piece->level) + "阶");
-    if (engine::Text* lock = LockState.get()) lock->gameObject().setActive(piece->is_lock == 1);
+    viewkit::show(LockState, piece->is_lock == 1);
     setText(UpgradeLevel, piece->upgrade_level > 0 ? std::to_string(piece->upgrade_level) : std::string());
 }
 

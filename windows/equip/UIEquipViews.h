@@ -9,6 +9,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -18,6 +19,8 @@ class UILobbyView;
 class UIEquipView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> MaskBtn;
+
+    static const UIWidgetTable<UIEquipView> widgets;
 
     void onMaskBtnClick();
     void onUpdateSecond() override {}
@@ -36,6 +39,8 @@ public:
     engine::Handle<UIScaleButton> UpgradeBtn;
     engine::Handle<engine::Text> NowLevel;
     engine::Handle<engine::Text> NextLevel;
+
+    static const UIWidgetTable<UIEquipLevelView> widgets;
 
     void onRefresh();
     void onUpgradeBtnClick();
@@ -74,6 +79,8 @@ public:
 
     SuperEquipCell(int32_t id, UISuperEquipView* mainView);
 
+    static const UIWidgetTable<SuperEquipCell> widgets;
+
     void OnCreateComplete() override;
     void onRefresh() override;
     int RealCompareTo(const WrapGroupCell& other) const override;
@@ -90,6 +97,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> SuperEquipGroup;
     std::vector<std::unique_ptr<SuperEquipCell>> SuperEquipList;
+
+    static const UIWidgetTable<UISuperEquipView> widgets;
 
     void initSuperEquipList();
     void clearSuperEquipList();
@@ -123,6 +132,8 @@ public:
     engine::Handle<engine::Text> LockState;
 
     EquipCell(int64_t equipId, UILobbyView* mainView);
+
+    static const UIWidgetTable<EquipCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;

@@ -11,44 +11,58 @@
 #include "player/modules/PlayerModule.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
-#include "windows/info/InfoWidgets.h"
+#include "windows/ViewKit.h"
+#include "windows/rewards/RewardRows.h"
+
+using viewkit::setText;
 
 namespace {
 
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/AccumulativeAdvertiseCell";
 constexpr int32_t kDailyWatchLimit = 50;
 // From this many watches today the reward is paid without an advert.
 constexpr int32_t kFreeFromWatchCount = 20;
 constexpr int32_t kDiamondAdvert = 1;
 
-void drawClaimButton(UIScaleButton* button, bool interactable, const std::string& caption, const char* colour) {
-    if (!button) return;
-    button->setInteractable(interactable);
-    button->setString(caption);
-    button->setStringColor(CommonUtil::GetColor(colour));
-}
-
 }  // namespace
+
+const UIWidgetTable<UIAdvertiseView> UIAdvertiseView::widgets{
+    "UIAdvertise",
+    {
+        {"ContentRoot/MaskBtn", &UIAdvertiseView::MaskBtn, &UIAdvertiseView::onMaskBtnClick},
+        {"ContentRoot/AdvertiseCount", &UIAdvertiseView::AdvertiseCount},
+        {"ContentRoot/WatchRewardTips", &UIAdvertiseView::WatchRewardTips},
+        {"ContentRoot/WatchAdvertiseBtn", &UIAdvertiseView::WatchAdvertiseBtn,
+         &UIAdvertiseView::onWatchAdvertiseBtnClick},
+        {"ContentRoot/ExtraRewardDiamond", &UIAdvertiseView::ExtraRewardDiamond},
+    }};
+
+const UIWidgetTable<AccumulativeAdvertiseCell> AccumulativeAdvertiseCell::widgets{
+    "Prefabs/UI/WrapGroup/AccumulativeAdvertiseCell",
+    {
+        UIWidget<AccumulativeAdvertiseCell>{"GetRewardBtn", &AccumulativeAdvertiseCell::GetRewardBtn,
+                                            &AccumulativeAdvertiseCell::onGetRewardBtnClick}
+            .withLabel(),
+        {"Count", &AccumulativeAdvertiseCell::Count},
+        {"Reward", &AccumulativeAdvertiseCell::Reward},
+    }};
+
+const UIWidgetTable<UIAccumulativeAdvertiseView> UIAccumulativeAdvertiseView::widgets{
+    "UIAccumulativeAdvertise",
+    {
+        {"ContentRoot/MaskBtn", &UIAccumulativeAdvertiseView::MaskBtn, &UIAccumulativeAdvertiseView::onMaskBtnClick},
+        {"ContentRoot/AccumulativeAdvertisePanel/AccumulativeAdvertiseList/AccumulativeAdvertiseListView/"
+         "AccumulativeAdvertiseListContent",
+         &UIAccumulativeAdvertiseView::AccumulativeAdvertiseGroup, AccumulativeAdvertiseCell::widgets.name()},
+    }};
 
 void UIAdvertiseView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = infowidgets::find<UIScaleButton>(&transform(), "UIAdvertise", "ContentRoot/MaskBtn");
-    infowidgets::bindViewPress(MaskBtn.get(), *this, &UIAdvertiseView::onMaskBtnClick);
-    AdvertiseCount = infowidgets::find<engine::Text>(&transform(), "UIAdvertise", "ContentRoot/AdvertiseCount");
-    WatchRewardTips = infowidgets::find<engine::Text>(&transform(), "UIAdvertise", "ContentRoot/WatchRewardTips");
-    WatchAdvertiseBtn =
-        infowidgets::find<UIScaleButton>(&transform(), "UIAdvertise", "ContentRoot/WatchAdvertiseBtn");
-    infowidgets::bindViewPress(WatchAdvertiseBtn.get(), *this, &UIAdvertiseView::onWatchAdvertiseBtnClick);
-    ExtraRewardDiamond =
-        infowidgets::find<engine::Text>(&transform(), "UIAdvertise", "ContentRoot/ExtraRewardDiamond");
+    widgets.bind(*this);
 }
 
 void UIAdvertiseView::Start() {
     UIBaseView::Start();
-    engine::Handle<UIAdvertiseView> self(this);
-    refreshListener_ = engine().events().addListener(GameEvent::OnUIAdvertiseRefresh, std::function<void()>([self] {
-                                                         if (UIAdvertiseView* v = self.get()) v->onRefresh();
-                                                     }));
+    listen(GameEvent::OnUIAdvertiseRefresh, [this] { onRefresh(); });
     onRefresh();
 }
 
@@ -56,21 +70,15 @@ void UIAdvertiseView::Update() { UIBaseView::Update(); }
 
 void UIAdvertiseView::onInit(const std::string& v) { viewName = v; }
 
-void UIAdvertiseView::onDestroy() {
-    UIBaseView::onDestroy();
-    if (refreshListener_ != 0) engine().events().removeListener(refreshListener_);
-    refreshListener_ = 0;
-}
+void UIAdvertiseView::onDestroy() { UIBaseView::onDestroy(); }
 
 void UIAdvertiseView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIAdvertise"); }
 
 void UIAdvertiseView::onRefresh() {
     const PlyAdvertiseInfo& info = DataManager::Instance().player.advertise_info;
-    if (engine::Text* t = AdvertiseCount.get())
-        t->setText(std::to_string(info.watch_count) + "/" + std::to_string(kDailyWatchLimit));
-    if (engine::Text* t = ExtraRewardDiamond.get())
-        t->setText("累积观看" + std::to_string(info.total_watch_count) + "次，额外获得深渊石x" +
-                   std::to_string(info.total_watch_count / 10 * 5));
+    setText(AdvertiseCount, std::to_string(info.watch_count) + "/" + std::to_string(kDailyWatchLimit));
+    setText(ExtraRewardDiamond, "累积观看" + std::to_string(info.total_watch_count) + "次，额外获得深渊石x" +
+                                    std::to_string(info.total_watch_count / 10 * 5));
 }
 
 void UIAdvertiseView::onWatchAdvertiseBtnClick() {
@@ -94,17 +102,12 @@ void UIAdvertiseView::onWatchAdvertiseBtnClick() {
 
 AccumulativeAdvertiseCell::AccumulativeAdvertiseCell(int32_t rowId, UIAccumulativeAdvertiseView* view)
     : id(rowId), mainView(view) {
-    path = kCellTemplate;
+    path = widgets.name();
 }
 
 void AccumulativeAdvertiseCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const char* owner = "AccumulativeAdvertiseCell";
-    GetRewardBtn = infowidgets::find<UIScaleButton>(transform, owner, "GetRewardBtn").get();
-    Count = infowidgets::find<engine::Text>(transform, owner, "Count").get();
-    Reward = infowidgets::find<engine::Text>(transform, owner, "Reward").get();
-    // The row lives as long as its button: the view drops both together.
-    if (GetRewardBtn) GetRewardBtn->onClick.addListener([this] { onGetRewardBtnClick(); });
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -115,16 +118,10 @@ void AccumulativeAdvertiseCell::onRefresh() {
     const MstAccumulativeAdvertise* row = MasterManager::Instance().getAccumulativeAdvertise(id);
     if (!row) return;
     const int32_t watched = player.advertise_info.watch_count;
-    if (Count)
-        Count->setText("累计参与变强<color=#D3FF69> " + std::to_string(watched) + "/" +
-                       std::to_string(row->need_count) + " </color>次");
-    if (Reward) Reward->setText(row->desc);
-    if (claimed)
-        drawClaimButton(GetRewardBtn, false, "已领取", "#000000");
-    else if (watched >= row->need_count)
-        drawClaimButton(GetRewardBtn, true, "可领取", "#3EFF00");
-    else
-        drawClaimButton(GetRewardBtn, false, "未完成", "#FFFFFF");
+    setText(Count, "累计参与变强<color=#D3FF69> " + std::to_string(watched) + "/" + std::to_string(row->need_count) +
+                       " </color>次");
+    setText(Reward, row->desc);
+    drawClaimButton(GetRewardBtn, claimed, watched >= row->need_count);
 }
 
 int AccumulativeAdvertiseCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -138,13 +135,7 @@ void AccumulativeAdvertiseCell::onGetRewardBtnClick() {
 
 void UIAccumulativeAdvertiseView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = infowidgets::find<UIScaleButton>(&transform(), "UIAccumulativeAdvertise", "ContentRoot/MaskBtn");
-    infowidgets::bindViewPress(MaskBtn.get(), *this, &UIAccumulativeAdvertiseView::onMaskBtnClick);
-    AccumulativeAdvertiseGroup = std::make_unique<UIWrapGroup>(
-        &transform(),
-        "ContentRoot/AccumulativeAdvertisePanel/AccumulativeAdvertiseList/AccumulativeAdvertiseListView/"
-        "AccumulativeAdvertiseListContent",
-        kCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIAccumulativeAdvertiseView::Start() {

@@ -7,8 +7,8 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
-#include "platform/engine/EventBus.h"
 #include "platform/widgets/Text.h"
 
 class UIAccumulativeAdvertiseView;
@@ -20,6 +20,8 @@ public:
     engine::Handle<engine::Text> WatchRewardTips;
     engine::Handle<UIScaleButton> WatchAdvertiseBtn;
     engine::Handle<engine::Text> ExtraRewardDiamond;
+
+    static const UIWidgetTable<UIAdvertiseView> widgets;
 
     void onMaskBtnClick();
     void onWatchAdvertiseBtnClick();
@@ -33,20 +35,19 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-private:
-    engine::ListenerId refreshListener_ = 0;
 };
 
 class AccumulativeAdvertiseCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UIAccumulativeAdvertiseView* mainView = nullptr;
-    UIScaleButton* GetRewardBtn = nullptr;
-    engine::Text* Count = nullptr;
-    engine::Text* Reward = nullptr;
+    engine::Handle<UIScaleButton> GetRewardBtn;
+    engine::Handle<engine::Text> Count;
+    engine::Handle<engine::Text> Reward;
 
     AccumulativeAdvertiseCell(int32_t id, UIAccumulativeAdvertiseView* mainView);
+
+    static const UIWidgetTable<AccumulativeAdvertiseCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -59,6 +60,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> AccumulativeAdvertiseGroup;
     std::vector<std::unique_ptr<AccumulativeAdvertiseCell>> AccumulativeAdvertiseList;
+
+    static const UIWidgetTable<UIAccumulativeAdvertiseView> widgets;
 
     void onMaskBtnClick();
     void initAccumulativeAdvertiseList();

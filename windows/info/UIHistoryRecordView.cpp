@@ -8,22 +8,45 @@
 #include "player/gear/AncientGearRules.h"
 #include "player/gear/ArtifactRules.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/info/InfoWidgets.h"
+#include "windows/ViewKit.h"
 
 namespace {
 
 // Every value text sits at "ContentRoot/<name>/<name>".
-engine::Handle<engine::Text> valueText(engine::Transform* root, const std::string& owner, const std::string& name) {
-    return infowidgets::find<engine::Text>(root, owner, "ContentRoot/" + name + "/" + name);
-}
-
-void show(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->setText(value);
-}
+std::string valuePath(const std::string& name) { return "ContentRoot/" + name + "/" + name; }
 
 std::string percent(const BigInteger& value) { return CommonUtil::FormatNumberPercent(value, 2); }
 
 }  // namespace
+
+const UIWidgetTable<UIHistoryRecordView> UIHistoryRecordView::widgets{
+    "UIHistoryRecord",
+    {
+        {"ContentRoot/MaskBtn", &UIHistoryRecordView::MaskBtn, &UIHistoryRecordView::onMaskBtnClick},
+        {valuePath("CreateTime"), &UIHistoryRecordView::CreateTime},
+        {valuePath("KillMonster"), &UIHistoryRecordView::KillMonster},
+        {valuePath("AdvertiseCount"), &UIHistoryRecordView::AdvertiseCount},
+        {valuePath("LotteryCount"), &UIHistoryRecordView::LotteryCount},
+        {valuePath("EquipCount"), &UIHistoryRecordView::EquipCount},
+        {valuePath("ArtifactLevel"), &UIHistoryRecordView::ArtifactLevel},
+        {valuePath("SignCount"), &UIHistoryRecordView::SignCount},
+        {valuePath("TowerCount"), &UIHistoryRecordView::TowerCount},
+    }};
+
+const UIWidgetTable<UIDetialPropertyView> UIDetialPropertyView::widgets{
+    "UIDetialProperty",
+    {
+        {"ContentRoot/MaskBtn", &UIDetialPropertyView::MaskBtn, &UIDetialPropertyView::onMaskBtnClick},
+        {valuePath("AttackInterval"), &UIDetialPropertyView::AttackInterval},
+        {valuePath("AttackCount"), &UIDetialPropertyView::AttackCount},
+        {valuePath("SwordCount"), &UIDetialPropertyView::SwordCount},
+        {valuePath("SkillDoubleRate"), &UIDetialPropertyView::SkillDoubleRate},
+        {valuePath("FengAttackRate"), &UIDetialPropertyView::FengAttackRate},
+        {valuePath("HuoAttackRate"), &UIDetialPropertyView::HuoAttackRate},
+        {valuePath("BingAttackRate"), &UIDetialPropertyView::BingAttackRate},
+        {valuePath("LeiAttackRate"), &UIDetialPropertyView::LeiAttackRate},
+        {valuePath("NormalAttackRate"), &UIDetialPropertyView::NormalAttackRate},
+    }};
 
 std::string UIHistoryRecordView::FormatCreateDate(int32_t createTime) {
     const platform::LocalTime local = platform::currentClock().toLocal(createTime);
@@ -32,17 +55,7 @@ std::string UIHistoryRecordView::FormatCreateDate(int32_t createTime) {
 
 void UIHistoryRecordView::Awake() {
     UIBaseView::Awake();
-    const char* owner = "UIHistoryRecord";
-    MaskBtn = infowidgets::find<UIScaleButton>(&transform(), owner, "ContentRoot/MaskBtn");
-    infowidgets::bindViewPress(MaskBtn.get(), *this, &UIHistoryRecordView::onMaskBtnClick);
-    CreateTime = valueText(&transform(), owner, "CreateTime");
-    KillMonster = valueText(&transform(), owner, "KillMonster");
-    AdvertiseCount = valueText(&transform(), owner, "AdvertiseCount");
-    LotteryCount = valueText(&transform(), owner, "LotteryCount");
-    EquipCount = valueText(&transform(), owner, "EquipCount");
-    ArtifactLevel = valueText(&transform(), owner, "ArtifactLevel");
-    SignCount = valueText(&transform(), owner, "SignCount");
-    TowerCount = valueText(&transform(), owner, "TowerCount");
+    widgets.bind(*this);
 }
 
 void UIHistoryRecordView::Start() {
@@ -60,30 +73,19 @@ void UIHistoryRecordView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIHi
 
 void UIHistoryRecordView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
-    show(CreateTime, FormatCreateDate(player.create_time));
-    show(KillMonster, std::to_string(player.history_kill_monster));
-    show(AdvertiseCount, std::to_string(player.history_advertise_count));
-    show(LotteryCount, std::to_string(player.history_lottery_count));
-    show(EquipCount, std::to_string(getAncientEquipLevel(player)));
-    show(ArtifactLevel, std::to_string(getArtifactLevel(player)));
-    show(SignCount, std::to_string(player.sign_reward_count));
-    show(TowerCount, std::to_string(getMapIndex(player)));
+    viewkit::setText(CreateTime, FormatCreateDate(player.create_time));
+    viewkit::setText(KillMonster, std::to_string(player.history_kill_monster));
+    viewkit::setText(AdvertiseCount, std::to_string(player.history_advertise_count));
+    viewkit::setText(LotteryCount, std::to_string(player.history_lottery_count));
+    viewkit::setText(EquipCount, std::to_string(getAncientEquipLevel(player)));
+    viewkit::setText(ArtifactLevel, std::to_string(getArtifactLevel(player)));
+    viewkit::setText(SignCount, std::to_string(player.sign_reward_count));
+    viewkit::setText(TowerCount, std::to_string(getMapIndex(player)));
 }
 
 void UIDetialPropertyView::Awake() {
     UIBaseView::Awake();
-    const char* owner = "UIDetialProperty";
-    MaskBtn = infowidgets::find<UIScaleButton>(&transform(), owner, "ContentRoot/MaskBtn");
-    infowidgets::bindViewPress(MaskBtn.get(), *this, &UIDetialPropertyView::onMaskBtnClick);
-    AttackInterval = valueText(&transform(), owner, "AttackInterval");
-    AttackCount = valueText(&transform(), owner, "AttackCount");
-    SwordCount = valueText(&transform(), owner, "SwordCount");
-    SkillDoubleRate = valueText(&transform(), owner, "SkillDoubleRate");
-    FengAttackRate = valueText(&transform(), owner, "FengAttackRate");
-    HuoAttackRate = valueText(&transform(), owner, "HuoAttackRate");
-    BingAttackRate = valueText(&transform(), owner, "BingAttackRate");
-    LeiAttackRate = valueText(&transform(), owner, "LeiAttackRate");
-    NormalAttackRate = valueText(&transform(), owner, "NormalAttackRate");
+    widgets.bind(*this);
 }
 
 void UIDetialPropertyView::Start() {
@@ -103,13 +105,13 @@ void UIDetialPropertyView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
     auto value = [&player](int32_t id) { return player.getPropertyValue(id); };
     const BigInteger global = value(BattleProperty::global_skill_attack);
-    show(AttackInterval, "1.0秒");
-    show(AttackCount, value(BattleProperty::attack_count).toString());
-    show(SwordCount, value(BattleProperty::sword_count).toString());
-    show(SkillDoubleRate, percent(value(BattleProperty::skill_double_rate)));
-    show(FengAttackRate, percent(value(BattleProperty::feng_attack_rate) + global));
-    show(HuoAttackRate, percent(value(BattleProperty::huo_attack_rate) + global));
-    show(BingAttackRate, percent(value(BattleProperty::bing_attack_rate) + global));
-    show(LeiAttackRate, percent(value(BattleProperty::lei_attack_rate) + global));
-    show(NormalAttackRate, percent(value(BattleProperty::normal_attack_rate)));
+    viewkit::setText(AttackInterval, "1.0秒");
+    viewkit::setText(AttackCount, value(BattleProperty::attack_count).toString());
+    viewkit::setText(SwordCount, value(BattleProperty::sword_count).toString());
+    viewkit::setText(SkillDoubleRate, percent(value(BattleProperty::skill_double_rate)));
+    viewkit::setText(FengAttackRate, percent(value(BattleProperty::feng_attack_rate) + global));
+    viewkit::setText(HuoAttackRate, percent(value(BattleProperty::huo_attack_rate) + global));
+    viewkit::setText(BingAttackRate, percent(value(BattleProperty::bing_attack_rate) + global));
+    viewkit::setText(LeiAttackRate, percent(value(BattleProperty::lei_attack_rate) + global));
+    viewkit::setText(NormalAttackRate, percent(value(BattleProperty::normal_attack_rate)));
 }

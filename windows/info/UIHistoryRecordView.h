@@ -7,6 +7,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIHistoryRecordView : public UIBaseView {
@@ -20,6 +21,8 @@ public:
     engine::Handle<engine::Text> ArtifactLevel;
     engine::Handle<engine::Text> SignCount;
     engine::Handle<engine::Text> TowerCount;
+
+    static const UIWidgetTable<UIHistoryRecordView> widgets;
 
     void onRefresh();
     void onMaskBtnClick();
@@ -49,6 +52,8 @@ public:
     engine::Handle<engine::Text> BingAttackRate;
     engine::Handle<engine::Text> LeiAttackRate;
     engine::Handle<engine::Text> NormalAttackRate;
+
+    static const UIWidgetTable<UIDetialPropertyView> widgets;
 
     void onRefresh();
     void onMaskBtnClick();

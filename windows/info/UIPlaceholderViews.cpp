@@ -1,12 +1,27 @@
 #include "windows/info/UIPlaceholderViews.h"
 
+#include <vector>
+
 #include "core/UIManager.h"
-#include "windows/info/InfoWidgets.h"
+
+namespace {
+
+std::vector<UIWidget<UIMaskClosedView>> shellWidgets() {
+    return {{"ContentRoot/MaskBtn", &UIMaskClosedView::MaskBtn, &UIMaskClosedView::onMaskBtnClick}};
+}
+
+}  // namespace
+
+const UIWidgetTable<UIMaskClosedView> UISettingView::widgets{"UISetting", shellWidgets()};
+const UIWidgetTable<UIMaskClosedView> UIAchievementView::widgets{"UIAchievement", shellWidgets()};
+const UIWidgetTable<UIMaskClosedView> UIMonsterRecordView::widgets{"UIMonsterRecord", shellWidgets()};
+const UIWidgetTable<UIMaskClosedView> UIMailView::widgets{"UIMail", shellWidgets()};
+const UIWidgetTable<UIBattleEndView> UIBattleEndView::widgets{
+    "UIBattleEnd", {{"ContentRoot/ExitBtn", &UIBattleEndView::ExitBtn, &UIBattleEndView::onExitBtnClick}}};
 
 void UIMaskClosedView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = infowidgets::find<UIScaleButton>(&transform(), windowName_, "ContentRoot/MaskBtn");
-    infowidgets::bindViewPress(MaskBtn.get(), *this, &UIMaskClosedView::onMaskBtnClick);
+    widgets_->bind(*this);
 }
 
 void UIMaskClosedView::Start() { UIBaseView::Start(); }
@@ -15,12 +30,11 @@ void UIMaskClosedView::Update() { UIBaseView::Update(); }
 
 void UIMaskClosedView::onInit(const std::string& v) { viewName = v; }
 
-void UIMaskClosedView::onMaskBtnClick() { UIManager::Instance().CloseUI(windowName_); }
+void UIMaskClosedView::onMaskBtnClick() { UIManager::Instance().CloseUI(widgets_->name()); }
 
 void UIBattleEndView::Awake() {
     UIBaseView::Awake();
-    ExitBtn = infowidgets::find<UIScaleButton>(&transform(), "UIBattleEnd", "ContentRoot/ExitBtn");
-    infowidgets::bindViewPress(ExitBtn.get(), *this, &UIBattleEndView::onExitBtnClick);
+    widgets.bind(*this);
 }
 
 void UIBattleEndView::Start() { UIBaseView::Start(); }

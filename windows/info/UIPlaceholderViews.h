@@ -5,6 +5,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 
 // A shell closed by its mask button "ContentRoot/MaskBtn".
 class UIMaskClosedView : public UIBaseView {
@@ -19,39 +20,46 @@ public:
     void onDestroy() override {}
 
 protected:
-    explicit UIMaskClosedView(const char* windowName) : windowName_(windowName) {}
+    // widgets: the table of the shell's own window (the shells share its one row).
+    explicit UIMaskClosedView(const UIWidgetTable<UIMaskClosedView>& widgets) : widgets_(&widgets) {}
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
-    const char* windowName_;
+    const UIWidgetTable<UIMaskClosedView>* widgets_;
 };
 
 class UISettingView : public UIMaskClosedView {
 public:
-    UISettingView() : UIMaskClosedView("UISetting") {}
+    static const UIWidgetTable<UIMaskClosedView> widgets;
+    UISettingView() : UIMaskClosedView(widgets) {}
 };
 
 class UIAchievementView : public UIMaskClosedView {
 public:
-    UIAchievementView() : UIMaskClosedView("UIAchievement") {}
+    static const UIWidgetTable<UIMaskClosedView> widgets;
+    UIAchievementView() : UIMaskClosedView(widgets) {}
 };
 
 class UIMonsterRecordView : public UIMaskClosedView {
 public:
-    UIMonsterRecordView() : UIMaskClosedView("UIMonsterRecord") {}
+    static const UIWidgetTable<UIMaskClosedView> widgets;
+    UIMonsterRecordView() : UIMaskClosedView(widgets) {}
 };
 
 class UIMailView : public UIMaskClosedView {
 public:
-    UIMailView() : UIMaskClosedView("UIMail") {}
+    static const UIWidgetTable<UIMaskClosedView> widgets;
+    UIMailView() : UIMaskClosedView(widgets) {}
 };
 
 // The battle-end sheet: its exit button does nothing yet; only the window manager closes it.
 class UIBattleEndView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> ExitBtn;
+
+    static const UIWidgetTable<UIBattleEndView> widgets;
 
     void onExitBtnClick() {}
     void onMaskBtnClick() {}

@@ -5,12 +5,16 @@
 #include "core/GameEvent.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "masterdata/MasterManager.h"
 #include "platform/device/Device.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setFill;
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
@@ -20,36 +24,9 @@ constexpr int kArmor = 2;
 constexpr int kCritical = 5;
 constexpr int kVampire = 11;
 constexpr int kMapRewardUnlockIndex = 50;
-
-template <class T>
-engine::Handle<T> findWidget(UIBaseView& view, const std::string& path) {
-    T* found = UIUtil::Find<T>(&view.transform(), path);
-    if (!found) engine::Debug::LogError("UILobby: no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
-
-engine::Handle<engine::GameObject> findNode(UIBaseView& view, const std::string& path) {
-    engine::GameObject* found = UIUtil::FindObj(&view.transform(), path);
-    if (!found) engine::Debug::LogError("UILobby: no " + path + " in its template");
-    return engine::Handle<engine::GameObject>(found);
-}
-
-template <class T>
-void setShown(const engine::Handle<T>& widget, bool shown) {
-    if (T* w = widget.get()) w->gameObject().setActive(shown);
-}
-
-void setShown(const engine::Handle<engine::GameObject>& node, bool shown) {
-    if (engine::GameObject* n = node.get()) n->setActive(shown);
-}
-
-void setText(const engine::Handle<engine::Text>& widget, std::string text) {
-    if (engine::Text* t = widget.get()) t->setText(std::move(text));
-}
-
-void setSlider(const engine::Handle<engine::Slider>& widget, float value) {
-    if (engine::Slider* s = widget.get()) s->setValue(value);
-}
+const std::string kMapInfo = "ContentRoot/CenterPanel/MapInfo/";
+const std::string kBattleInfo = "ContentRoot/CenterPanel/BattleInfo/";
+const std::string kMapReward = "ContentRoot/MapRewardPanel";
 
 std::string propertyLine(int id, const std::string& value) {
     return StringManager::GetPropertyString(id) + ":" + value;
@@ -66,139 +43,103 @@ float ratio(const BigInteger& cur, const BigInteger& max) {
 
 }  // namespace
 
+// Fields in the order the window declares them.
+const UIWidgetTable<UILobbyView> UILobbyView::widgets{
+    "UILobby",
+    {
+        {"ContentRoot/DamagePanel", &UILobbyView::DamagePanel},
+        {"ContentRoot/TopPanel/OpenGmBtn", &UILobbyView::OpenGmBtn, &UILobbyView::onOpenSystemBtnClick, "UIGm"},
+        {"ContentRoot/TopPanel/OpenQQBtn", &UILobbyView::OpenQQBtn, &UILobbyView::onOpenQQBtnClick},
+        {kMapInfo + "OpenTapRewardBtn", &UILobbyView::OpenTapRewardBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UITapReward"},
+        {"ContentRoot/TopPanel/OpenActiveCodeBtn", &UILobbyView::OpenActiveCodeBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UIActiveCode"},
+        {kMapInfo + "OpenShopBtn", &UILobbyView::OpenShopBtn, &UILobbyView::onOpenSystemBtnClick, "UIShop"},
+        {kMapInfo + "OpenLotteryBtn", &UILobbyView::OpenLotteryBtn, &UILobbyView::onOpenSystemBtnClick, "UILottery"},
+        {kMapInfo + "OpenGodLevelBtn", &UILobbyView::OpenGodLevelBtn, &UILobbyView::onOpenSystemBtnClick, "UIGodLevel"},
+        {kMapInfo + "OpenEnergyBtn", &UILobbyView::OpenEnergyBtn, &UILobbyView::onOpenSystemBtnClick, "UIEnergy"},
+        {kMapInfo + "OpenBagBtn", &UILobbyView::OpenBagBtn, &UILobbyView::onOpenSystemBtnClick, "UIBag"},
+        {kMapInfo + "OpenTaskBtn", &UILobbyView::OpenTaskBtn, &UILobbyView::onOpenSystemBtnClick, "UITask"},
+        {kMapInfo + "OpenSignBtn", &UILobbyView::OpenSignBtn, &UILobbyView::onOpenSystemBtnClick, "UISign"},
+        {kMapInfo + "OpenHonorBtn", &UILobbyView::OpenHonorBtn, &UILobbyView::onOpenSystemBtnClick, "UIHonor"},
+        {kMapInfo + "OpenOnlineRewardBtn", &UILobbyView::OpenOnlineRewardBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UIOnlineReward"},
+        {kMapInfo + "OpenDailyRewardBtn", &UILobbyView::OpenDailyRewardBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UIDailyReward"},
+        {kMapInfo + "OpenOreHomeBtn", &UILobbyView::OpenOreHomeBtn, &UILobbyView::onOpenSystemBtnClick, "UIOreHome"},
+        {"ContentRoot/TopPanel/PlayerCoin", &UILobbyView::PlayerCoin},
+        {"ContentRoot/TopPanel/PlayerDiamond", &UILobbyView::PlayerDiamond},
+        {"ContentRoot/TopPanel/PlayerExp", &UILobbyView::PlayerExp},
+        {"ContentRoot/TopPanel/PlayerLevel", &UILobbyView::PlayerLevel},
+        {kBattleInfo + "MonsterTitle", &UILobbyView::MonsterTitle},
+        {kBattleInfo + "PlayerHealthProgress", &UILobbyView::PlayerHealthProgress},
+        {kBattleInfo + "PlayerDamageValue", &UILobbyView::PlayerDamageValue},
+        {kBattleInfo + "PlayerVampireValue", &UILobbyView::PlayerVampireValue},
+        {kBattleInfo + "PlayerHealthPoint", &UILobbyView::PlayerHealthPoint},
+        {kBattleInfo + "PlayerAttackPoint", &UILobbyView::PlayerAttackPoint},
+        {kBattleInfo + "PlayerArmorPoint", &UILobbyView::PlayerArmorPoint},
+        {kBattleInfo + "PlayerCriticalRate", &UILobbyView::PlayerCriticalRate},
+        {kBattleInfo + "PlayerVampirePoint", &UILobbyView::PlayerVampirePoint},
+        {kBattleInfo + "MonsterHealthProgress", &UILobbyView::MonsterHealthProgress},
+        {kBattleInfo + "MonsterDamageValue", &UILobbyView::MonsterDamageValue},
+        {kBattleInfo + "MonsterVampireValue", &UILobbyView::MonsterVampireValue},
+        {kBattleInfo + "MonsterHealthPoint", &UILobbyView::MonsterHealthPoint},
+        {kBattleInfo + "MonsterAttackPoint", &UILobbyView::MonsterAttackPoint},
+        {kBattleInfo + "MonsterArmorPoint", &UILobbyView::MonsterArmorPoint},
+        {kBattleInfo + "MonsterCriticalRate", &UILobbyView::MonsterCriticalRate},
+        {kBattleInfo + "MonsterVampirePoint", &UILobbyView::MonsterVampirePoint},
+        {kMapInfo + "AddMapBtn1", &UILobbyView::AddMapBtn1, &UILobbyView::onAddMapBtnClick, 1},
+        {kMapInfo + "AddMapBtn2", &UILobbyView::AddMapBtn2, &UILobbyView::onAddMapBtnClick, 10},
+        {kMapInfo + "AddMapBtn3", &UILobbyView::AddMapBtn3, &UILobbyView::onAddMapBtnClick, 100},
+        {kMapInfo + "ReduceMapBtn1", &UILobbyView::ReduceMapBtn1, &UILobbyView::onReduceMapBtnClick, 1},
+        {kMapInfo + "ReduceMapBtn2", &UILobbyView::ReduceMapBtn2, &UILobbyView::onReduceMapBtnClick, 10},
+        {kMapInfo + "ReduceMapBtn3", &UILobbyView::ReduceMapBtn3, &UILobbyView::onReduceMapBtnClick, 100},
+        {kMapInfo + "MapLevel", &UILobbyView::MapLevel},
+        {"ContentRoot/TopPanel", &UILobbyView::TopPanel},
+        {"ContentRoot/BottomPanel", &UILobbyView::BottomPanel},
+        {"ContentRoot/BottomPanel/OpenPlayerBtn", &UILobbyView::OpenPlayerBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UIPlayer"},
+        {"ContentRoot/BottomPanel/OpenAncientEquipBtn", &UILobbyView::OpenAncientEquipBtn,
+         &UILobbyView::onOpenSystemBtnClick, "UISuperEquip"},
+        {"ContentRoot/BottomPanel/OpenChallengeBtn", &UILobbyView::OpenChallengeBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UIChallenge"},
+        {"ContentRoot/BottomPanel/OpenTowerBtn", &UILobbyView::OpenTowerBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UITower"},
+        {"ContentRoot/BottomPanel/OpenArtifactBtn", &UILobbyView::OpenArtifactBtn, &UILobbyView::onOpenSystemBtnClick,
+         "UIArtifact"},
+        {kMapReward, &UILobbyView::MapRewardPanel},
+        {kMapReward + "/MapRewardPanelMaskBtn", &UILobbyView::MapRewardPanelMaskBtn,
+         std::function<void(UILobbyView&)>([](UILobbyView& v) { show(v.MapRewardPanel, false); })},
+        {kMapReward + "/MapRewardNowLevel", &UILobbyView::MapRewardNowLevel},
+        {kMapReward + "/MapRewardPassLevel", &UILobbyView::MapRewardPassLevel},
+        {kMapReward + "/MapRewardCoinPer", &UILobbyView::MapRewardCoinPer},
+        {kMapReward + "/MapRewardExpPer", &UILobbyView::MapRewardExpPer},
+        {kMapReward + "/MapRewardOfflineMapId", &UILobbyView::MapRewardOfflineMapId},
+    }};
+
 void UILobbyView::Awake() {
     UIBaseView::Awake();
-
-    DamagePanel = findNode(*this, "ContentRoot/DamagePanel");
-    OpenGmBtn = findWidget<UIScaleButton>(*this, "ContentRoot/TopPanel/OpenGmBtn");
-    OpenQQBtn = findWidget<UIScaleButton>(*this, "ContentRoot/TopPanel/OpenQQBtn");
-    OpenTapRewardBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenTapRewardBtn");
-    OpenActiveCodeBtn = findWidget<UIScaleButton>(*this, "ContentRoot/TopPanel/OpenActiveCodeBtn");
-    OpenShopBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenShopBtn");
-    OpenLotteryBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenLotteryBtn");
-    OpenGodLevelBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenGodLevelBtn");
-    OpenEnergyBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenEnergyBtn");
-    OpenBagBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenBagBtn");
-    OpenTaskBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenTaskBtn");
-    OpenSignBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenSignBtn");
-    OpenHonorBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenHonorBtn");
-    OpenOnlineRewardBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenOnlineRewardBtn");
-    OpenDailyRewardBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenDailyRewardBtn");
-    OpenOreHomeBtn = findWidget<UIScaleButton>(*this, "ContentRoot/CenterPanel/MapInfo/OpenOreHomeBtn");
-    PlayerCoin = findWidget<engine::Text>(*this, "ContentRoot/TopPanel/PlayerCoin");
-    PlayerDiamond = findWidget<engine::Text>(*this, "ContentRoot/TopPanel/PlayerDiamond");
-    PlayerExp = findWidget<engine::Text>(*this, "ContentRoot/TopPanel/PlayerExp");
-    PlayerLevel = findWidget<engine::Text>(*this, "ContentRoot/TopPanel/PlayerLevel");
-    const std::string battle = "ContentRoot/CenterPanel/BattleInfo/";
-    MonsterTitle = findWidget<engine::Text>(*this, battle + "MonsterTitle");
-    PlayerHealthProgress = findWidget<engine::Slider>(*this, battle + "PlayerHealthProgress");
-    PlayerDamageValue = findWidget<engine::Text>(*this, battle + "PlayerDamageValue");
-    PlayerVampireValue = findWidget<engine::Text>(*this, battle + "PlayerVampireValue");
-    PlayerHealthPoint = findWidget<engine::Text>(*this, battle + "PlayerHealthPoint");
-    PlayerAttackPoint = findWidget<engine::Text>(*this, battle + "PlayerAttackPoint");
-    PlayerArmorPoint = findWidget<engine::Text>(*this, battle + "PlayerArmorPoint");
-    PlayerCriticalRate = findWidget<engine::Text>(*this, battle + "PlayerCriticalRate");
-    PlayerVampirePoint = findWidget<engine::Text>(*this, battle + "PlayerVampirePoint");
-    MonsterHealthProgress = findWidget<engine::Slider>(*this, battle + "MonsterHealthProgress");
-    MonsterDamageValue = findWidget<engine::Text>(*this, battle + "MonsterDamageValue");
-    MonsterVampireValue = findWidget<engine::Text>(*this, battle + "MonsterVampireValue");
-    MonsterHealthPoint = findWidget<engine::Text>(*this, battle + "MonsterHealthPoint");
-    MonsterAttackPoint = findWidget<engine::Text>(*this, battle + "MonsterAttackPoint");
-    MonsterArmorPoint = findWidget<engine::Text>(*this, battle + "MonsterArmorPoint");
-    MonsterCriticalRate = findWidget<engine::Text>(*this, battle + "MonsterCriticalRate");
-    MonsterVampirePoint = findWidget<engine::Text>(*this, battle + "MonsterVampirePoint");
-    const std::string map = "ContentRoot/CenterPanel/MapInfo/";
-    AddMapBtn1 = findWidget<UIScaleButton>(*this, map + "AddMapBtn1");
-    AddMapBtn2 = findWidget<UIScaleButton>(*this, map + "AddMapBtn2");
-    AddMapBtn3 = findWidget<UIScaleButton>(*this, map + "AddMapBtn3");
-    ReduceMapBtn1 = findWidget<UIScaleButton>(*this, map + "ReduceMapBtn1");
-    ReduceMapBtn2 = findWidget<UIScaleButton>(*this, map + "ReduceMapBtn2");
-    ReduceMapBtn3 = findWidget<UIScaleButton>(*this, map + "ReduceMapBtn3");
-    MapLevel = findWidget<engine::Text>(*this, map + "MapLevel");
-    TopPanel = findNode(*this, "ContentRoot/TopPanel");
-    BottomPanel = findNode(*this, "ContentRoot/BottomPanel");
-    OpenPlayerBtn = findWidget<UIScaleButton>(*this, "ContentRoot/BottomPanel/OpenPlayerBtn");
-    OpenAncientEquipBtn = findWidget<UIScaleButton>(*this, "ContentRoot/BottomPanel/OpenAncientEquipBtn");
-    OpenChallengeBtn = findWidget<UIScaleButton>(*this, "ContentRoot/BottomPanel/OpenChallengeBtn");
-    OpenTowerBtn = findWidget<UIScaleButton>(*this, "ContentRoot/BottomPanel/OpenTowerBtn");
-    OpenArtifactBtn = findWidget<UIScaleButton>(*this, "ContentRoot/BottomPanel/OpenArtifactBtn");
-    MapRewardPanel = findNode(*this, "ContentRoot/MapRewardPanel");
-    MapRewardPanelMaskBtn = findWidget<UIScaleButton>(*this, "ContentRoot/MapRewardPanel/MapRewardPanelMaskBtn");
-    MapRewardNowLevel = findWidget<engine::Text>(*this, "ContentRoot/MapRewardPanel/MapRewardNowLevel");
-    MapRewardPassLevel = findWidget<engine::Text>(*this, "ContentRoot/MapRewardPanel/MapRewardPassLevel");
-    MapRewardCoinPer = findWidget<engine::Text>(*this, "ContentRoot/MapRewardPanel/MapRewardCoinPer");
-    MapRewardExpPer = findWidget<engine::Text>(*this, "ContentRoot/MapRewardPanel/MapRewardExpPer");
-    MapRewardOfflineMapId = findWidget<engine::Text>(*this, "ContentRoot/MapRewardPanel/MapRewardOfflineMapId");
-
-    engine::Handle<UILobbyView> self(this);
-    auto bind = [&self](const engine::Handle<UIScaleButton>& button, auto action) {
-        if (UIScaleButton* b = button.get())
-            b->onClick.addListener([self, action] {
-                if (UILobbyView* v = self.get()) action(*v);
-            });
-    };
-    auto opens = [&bind](const engine::Handle<UIScaleButton>& button, std::string window) {
-        bind(button, [window](UILobbyView& v) { v.onOpenSystemBtnClick(window); });
-    };
-    opens(OpenGmBtn, "UIGm");
-    bind(OpenQQBtn, [](UILobbyView& v) { v.onOpenQQBtnClick(); });
-    opens(OpenTapRewardBtn, "UITapReward");
-    opens(OpenActiveCodeBtn, "UIActiveCode");
-    opens(OpenShopBtn, "UIShop");
-    opens(OpenLotteryBtn, "UILottery");
-    opens(OpenGodLevelBtn, "UIGodLevel");
-    opens(OpenEnergyBtn, "UIEnergy");
-    opens(OpenBagBtn, "UIBag");
-    opens(OpenTaskBtn, "UITask");
-    opens(OpenSignBtn, "UISign");
-    opens(OpenHonorBtn, "UIHonor");
-    opens(OpenDailyRewardBtn, "UIDailyReward");
-    opens(OpenOreHomeBtn, "UIOreHome");
-    opens(OpenOnlineRewardBtn, "UIOnlineReward");
-    bind(AddMapBtn1, [](UILobbyView& v) { v.onAddMapBtnClick(1); });
-    bind(AddMapBtn2, [](UILobbyView& v) { v.onAddMapBtnClick(10); });
-    bind(AddMapBtn3, [](UILobbyView& v) { v.onAddMapBtnClick(100); });
-    bind(ReduceMapBtn1, [](UILobbyView& v) { v.onReduceMapBtnClick(1); });
-    bind(ReduceMapBtn2, [](UILobbyView& v) { v.onReduceMapBtnClick(10); });
-    bind(ReduceMapBtn3, [](UILobbyView& v) { v.onReduceMapBtnClick(100); });
-    opens(OpenPlayerBtn, "UIPlayer");
-    opens(OpenAncientEquipBtn, "UISuperEquip");
-    opens(OpenChallengeBtn, "UIChallenge");
-    opens(OpenTowerBtn, "UITower");
-    opens(OpenArtifactBtn, "UIArtifact");
-    bind(MapRewardPanelMaskBtn, [](UILobbyView& v) { setShown(v.MapRewardPanel, false); });
-
+    widgets.bind(*this);
     // Presses the template binds by name (the lobby's further window buttons).
-    registerHandler("onOpenSystemBtnClick", std::function<void(const std::string&)>([self](const std::string& path) {
-                        if (UILobbyView* v = self.get()) v->onOpenSystemBtnClick(path);
-                    }));
-    registerHandler("onOpenQQBtnClick", std::function<void()>([self] {
-                        if (UILobbyView* v = self.get()) v->onOpenQQBtnClick();
-                    }));
-    registerHandler("onEnterChallengeBtnClick", std::function<void()>([self] {
-                        if (UILobbyView* v = self.get()) v->onEnterChallengeBtnClick();
-                    }));
-    registerHandler("onEnterTowerBtnClick", std::function<void()>([self] {
-                        if (UILobbyView* v = self.get()) v->onEnterTowerBtnClick();
-                    }));
+    viewkit::publicHandler(*this, "onOpenSystemBtnClick", &UILobbyView::onOpenSystemBtnClick);
+    viewkit::publicHandler(*this, "onOpenQQBtnClick", &UILobbyView::onOpenQQBtnClick);
+    viewkit::publicHandler(*this, "onEnterChallengeBtnClick", &UILobbyView::onEnterChallengeBtnClick);
+    viewkit::publicHandler(*this, "onEnterTowerBtnClick", &UILobbyView::onEnterTowerBtnClick);
 
-    setShown(OpenGmBtn, false);
-    setShown(OpenQQBtn, false);
-    setShown(OpenTapRewardBtn, false);
-    setShown(OpenActiveCodeBtn, false);
-    setShown(OpenDailyRewardBtn, false);
-    setShown(OpenOreHomeBtn, false);
-    setShown(OpenOnlineRewardBtn, false);
+    show(OpenGmBtn, false);
+    show(OpenQQBtn, false);
+    show(OpenTapRewardBtn, false);
+    show(OpenActiveCodeBtn, false);
+    show(OpenDailyRewardBtn, false);
+    show(OpenOreHomeBtn, false);
+    show(OpenOnlineRewardBtn, false);
     hidePopups();
-    setShown(MapRewardPanel, false);
+    show(MapRewardPanel, false);
 }
 
 void UILobbyView::Start() {
     UIBaseView::Start();
-    engine::Handle<UILobbyView> self(this);
-    refreshListener_ = engine().events().addListener(GameEvent::OnUILobbyRefresh, std::function<void()>([self] {
-                                                         if (UILobbyView* v = self.get()) v->onRefresh();
-                                                     }));
+    listen(GameEvent::OnUILobbyRefresh, [this] { onRefresh(); });
     onRefresh();
     PlyPlayer& player = DataManager::Instance().player;
     if (player.music_open_state == 0)
@@ -214,22 +155,18 @@ void UILobbyView::onUpdateSecond() { onRefresh(); }
 
 void UILobbyView::onInit(const std::string& v) { viewName = v; }
 
-void UILobbyView::onDestroy() {
-    UIBaseView::onDestroy();
-    if (refreshListener_ != 0) engine().events().removeListener(refreshListener_);
-    refreshListener_ = 0;
-}
+void UILobbyView::onDestroy() { UIBaseView::onDestroy(); }
 
 void UILobbyView::onRefresh() {
     DataManager& data = DataManager::Instance();
     const PlyPlayer& player = data.player;
     const GameInfo& info = data.gameInfo;
 
-    setShown(OpenGmBtn, data.isGm());
-    setShown(OpenQQBtn, data.isQQOpen());
-    setShown(OpenTapRewardBtn, data.isTapScoreOpen() && player.history_online_time >= info.tap_score_map_id &&
+    show(OpenGmBtn, data.isGm());
+    show(OpenQQBtn, data.isQQOpen());
+    show(OpenTapRewardBtn, data.isTapScoreOpen() && player.history_online_time >= info.tap_score_map_id &&
                                    player.tap_reward_flag != 2);
-    setShown(OpenActiveCodeBtn, false);
+    show(OpenActiveCodeBtn, false);
 
     const int32_t mapIndex = getMapIndex(player);
     const std::string mapText = std::to_string(mapIndex);
@@ -250,10 +187,10 @@ void UILobbyView::onRefresh() {
 }
 
 void UILobbyView::hidePopups() {
-    setShown(PlayerDamageValue, false);
-    setShown(MonsterDamageValue, false);
-    setShown(PlayerVampireValue, false);
-    setShown(MonsterVampireValue, false);
+    show(PlayerDamageValue, false);
+    show(MonsterDamageValue, false);
+    show(PlayerVampireValue, false);
+    show(MonsterVampireValue, false);
 }
 
 void UILobbyView::onUpdateFrame100() {
@@ -266,8 +203,8 @@ void UILobbyView::onUpdateFrame100() {
     setText(PlayerVampirePoint, propertyLine(kVampire, percent(player.getPropertyValue(kVampire))));
 
     if (player.map_battle_state == 0) {
-        setSlider(PlayerHealthProgress, 1.0f);
-        setSlider(MonsterHealthProgress, 1.0f);
+        setFill(PlayerHealthProgress, 1.0f);
+        setFill(MonsterHealthProgress, 1.0f);
         hidePopups();
         setText(MonsterTitle, "");
         setText(MonsterHealthPoint, "");
@@ -298,8 +235,8 @@ void UILobbyView::onUpdateFrame100() {
     }
 
     setText(MonsterTitle, getBattleMapName(player));
-    setSlider(PlayerHealthProgress, ratio(player.map_player_cur_health, health));
-    setSlider(MonsterHealthProgress, ratio(player.map_monster_cur_health, player.map_monster_health));
+    setFill(PlayerHealthProgress, ratio(player.map_player_cur_health, health));
+    setFill(MonsterHealthProgress, ratio(player.map_monster_cur_health, player.map_monster_health));
     setText(MonsterHealthPoint, propertyLine(kHealth, CommonUtil::FormatNumber(player.map_monster_health)));
     setText(MonsterAttackPoint, propertyLine(kAttack, CommonUtil::FormatNumber(player.map_monster_attack)));
     setText(MonsterArmorPoint, propertyLine(kArmor, CommonUtil::FormatNumber(player.map_monster_armor)));

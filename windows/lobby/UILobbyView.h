@@ -6,7 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
-#include "platform/engine/EventBus.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -72,6 +72,8 @@ public:
     engine::Handle<engine::Text> MapRewardExpPer;
     engine::Handle<engine::Text> MapRewardOfflineMapId;
 
+    static const UIWidgetTable<UILobbyView> widgets;
+
     void onRefresh();
     void onOpenSystemBtnClick(const std::string& path);
     void onOpenQQBtnClick();
@@ -92,6 +94,4 @@ protected:
 
 private:
     void hidePopups();
-
-    engine::ListenerId refreshListener_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "masterdata/OrderedMap.h"
 #include "platform/bigint/BigInteger.h"
@@ -23,6 +24,8 @@ public:
     engine::Handle<engine::Text> ItemName;
 
     OfflineRewardCell(int32_t itemId, BigInteger itemCount);
+
+    static const UIWidgetTable<OfflineRewardCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -43,6 +46,8 @@ public:
     engine::Handle<UIScaleButton> ConfirmBtn;
     std::unique_ptr<UIWrapGroup> OfflineRewardGroup;
     std::vector<std::unique_ptr<OfflineRewardCell>> OfflineRewardList;
+
+    static const UIWidgetTable<UIOfflineView> widgets;
 
     void onaConfirmBtnClick();
     void onMaskBtnClick();

@@ -5,7 +5,8 @@
 
 #include "battle/BattleModule.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
+#include <vector>
+
 #include "platform/bigint/BigInteger.h"
 #include "player/DataManager.h"
 #include "player/gear/SuperEquipRules.h"
@@ -61,28 +62,28 @@ void nextMap() {
     BattleModule::Instance().gameOver(false);
 }
 
+std::vector<UIWidget<UIGmView>> gmWidgets() {
+    std::vector<UIWidget<UIGmView>> rows = {{"ContentRoot/MaskBtn", &UIGmView::MaskBtn, &UIGmView::onMaskBtnClick}};
+    for (int n = 1; n <= UIGmView::kButtonCount; ++n)
+        rows.push_back({"ContentRoot/TestBtn" + std::to_string(n), UIGmView::testButtons[n - 1],
+                        &UIGmView::onTestBtnClick, n});
+    return rows;
+}
+
 }  // namespace
+
+const std::array<engine::Handle<UIScaleButton> UIGmView::*, UIGmView::kButtonCount> UIGmView::testButtons = {
+    &UIGmView::TestBtn1,  &UIGmView::TestBtn2,  &UIGmView::TestBtn3,  &UIGmView::TestBtn4,  &UIGmView::TestBtn5,
+    &UIGmView::TestBtn6,  &UIGmView::TestBtn7,  &UIGmView::TestBtn8,  &UIGmView::TestBtn9,  &UIGmView::TestBtn10,
+    &UIGmView::TestBtn11, &UIGmView::TestBtn12, &UIGmView::TestBtn13, &UIGmView::TestBtn14, &UIGmView::TestBtn15,
+    &UIGmView::TestBtn16, &UIGmView::TestBtn17, &UIGmView::TestBtn18, &UIGmView::TestBtn19,
+};
+
+const UIWidgetTable<UIGmView> UIGmView::widgets{"UIGm", gmWidgets()};
 
 void UIGmView::Awake() {
     UIBaseView::Awake();
-    engine::Handle<UIGmView> self(this);
-    auto find = [this](const std::string& path) {
-        UIScaleButton* b = UIUtil::FindScaleButton(&transform(), path);
-        if (!b) engine::Debug::LogError("UIGm: no " + path + " in its template");
-        return engine::Handle<UIScaleButton>(b);
-    };
-    MaskBtn = find("ContentRoot/MaskBtn");
-    if (UIScaleButton* b = MaskBtn.get())
-        b->onClick.addListener([self] {
-            if (UIGmView* v = self.get()) v->onMaskBtnClick();
-        });
-    for (int i = 0; i < kButtonCount; ++i) {
-        TestBtn[i] = find("ContentRoot/TestBtn" + std::to_string(i + 1));
-        if (UIScaleButton* b = TestBtn[i].get())
-            b->onClick.addListener([self, i] {
-                if (UIGmView* v = self.get()) v->onTestBtnClick(i + 1);
-            });
-    }
+    widgets.bind(*this);
 }
 
 void UIGmView::Start() { UIBaseView::Start(); }

@@ -6,11 +6,11 @@
 
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
+#include "windows/ViewKit.h"
 
 namespace {
 
@@ -19,34 +19,24 @@ constexpr int64_t kFillPeriod = 600;
 // The advert whose reward collects the box three times over.
 constexpr int32_t kAutoBoxAdvert = 4;
 
-template <class T>
-engine::Handle<T> findWidget(UIBaseView& view, const std::string& path) {
-    T* found = UIUtil::Find<T>(&view.transform(), path);
-    if (!found) engine::Debug::LogError("UIMapReward: no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
-
 bool boxIsEmpty() { return DataManager::Instance().player.auto_box_coin <= BigInteger(0); }
 
 }  // namespace
 
+const UIWidgetTable<UIMapRewardView> UIMapRewardView::widgets{
+    "UIMapReward",
+    {
+        {"ContentRoot/MaskBtn", &UIMapRewardView::MaskBtn, &UIMapRewardView::onMaskBtnClick},
+        {"ContentRoot/GetRewardBtn", &UIMapRewardView::GetRewardBtn, &UIMapRewardView::onGetRewardBtnClick},
+        {"ContentRoot/WatchAdvertiseBtn", &UIMapRewardView::WatchAdvertiseBtn,
+         &UIMapRewardView::onWatchAdvertiseBtnClick},
+        {"ContentRoot/RewardCoin", &UIMapRewardView::RewardCoin},
+        {"ContentRoot/RewardTime", &UIMapRewardView::RewardTime},
+    }};
+
 void UIMapRewardView::Awake() {
     UIBaseView::Awake();
-    engine::Handle<UIMapRewardView> self(this);
-    auto bind = [&self](const engine::Handle<UIScaleButton>& button, void (UIMapRewardView::*handler)()) {
-        if (UIScaleButton* b = button.get())
-            b->onClick.addListener([self, handler] {
-                if (UIMapRewardView* v = self.get()) (v->*handler)();
-            });
-    };
-    MaskBtn = findWidget<UIScaleButton>(*this, "ContentRoot/MaskBtn");
-    GetRewardBtn = findWidget<UIScaleButton>(*this, "ContentRoot/GetRewardBtn");
-    WatchAdvertiseBtn = findWidget<UIScaleButton>(*this, "ContentRoot/WatchAdvertiseBtn");
-    RewardCoin = findWidget<engine::Text>(*this, "ContentRoot/RewardCoin");
-    RewardTime = findWidget<engine::Text>(*this, "ContentRoot/RewardTime");
-    bind(MaskBtn, &UIMapRewardView::onMaskBtnClick);
-    bind(GetRewardBtn, &UIMapRewardView::onGetRewardBtnClick);
-    bind(WatchAdvertiseBtn, &UIMapRewardView::onWatchAdvertiseBtnClick);
+    widgets.bind(*this);
 }
 
 void UIMapRewardView::Start() {
@@ -62,16 +52,15 @@ void UIMapRewardView::onDestroy() { UIBaseView::onDestroy(); }
 
 void UIMapRewardView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
-    if (engine::Text* t = RewardTime.get()) {
-        if (player.auto_box_time == 0) {
-            t->setText("");
-        } else {
-            const int64_t left = std::max<int64_t>(
-                0, static_cast<int64_t>(player.auto_box_time) + kFillPeriod - CommonUtil::GetCurrentTime());
-            t->setText(CommonUtil::FormatTime(static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max()))));
-        }
+    if (player.auto_box_time == 0) {
+        viewkit::setText(RewardTime, "");
+    } else {
+        const int64_t left = std::max<int64_t>(
+            0, static_cast<int64_t>(player.auto_box_time) + kFillPeriod - CommonUtil::GetCurrentTime());
+        const int shown = static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max()));
+        viewkit::setText(RewardTime, CommonUtil::FormatTime(shown));
     }
-    if (engine::Text* t = RewardCoin.get()) t->setText(CommonUtil::FormatNumber(player.auto_box_coin));
+    viewkit::setText(RewardCoin, CommonUtil::FormatNumber(player.auto_box_coin));
 }
 
 void UIMapRewardView::onGetRewardBtnClick() {

@@ -6,6 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIMapRewardView : public UIBaseView {
@@ -15,6 +16,8 @@ public:
     engine::Handle<UIScaleButton> WatchAdvertiseBtn;
     engine::Handle<engine::Text> RewardCoin;
     engine::Handle<engine::Text> RewardTime;
+
+    static const UIWidgetTable<UIMapRewardView> widgets;
 
     void onRefresh();
     void onGetRewardBtnClick();

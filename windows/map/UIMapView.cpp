@@ -2,45 +2,50 @@
 
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerNotice.h"
+#include "windows/ViewKit.h"
 
-namespace {
+using viewkit::setText;
+using viewkit::show;
 
-const char* const kTabTemplate = "Prefabs/UI/WrapGroup/MapTabCell";
-const char* const kLevelTemplate = "Prefabs/UI/WrapGroup/MapLevelCell";
+const UIWidgetTable<MapTabCell> MapTabCell::widgets{
+    "Prefabs/UI/WrapGroup/MapTabCell",
+    {UIWidget<MapTabCell>{"ChooseBtn", &MapTabCell::ChooseBtn, &MapTabCell::onChooseBtnClick}.withLabel()}};
 
-template <class T>
-engine::Handle<T> findWidget(engine::Transform* root, const std::string& owner, const std::string& path) {
-    T* found = UIUtil::Find<T>(root, path);
-    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
+const UIWidgetTable<MapLevelCell> MapLevelCell::widgets{
+    "Prefabs/UI/WrapGroup/MapLevelCell",
+    {
+        {"EnterBtn", &MapLevelCell::EnterBtn, &MapLevelCell::onEnterBtnClick},
+        {"LevelName", &MapLevelCell::LevelName},
+        {"Desc", &MapLevelCell::Desc},
+        {"FinishState", &MapLevelCell::FinishState},
+        {"RewardSkillItem", &MapLevelCell::RewardSkillItem},
+    }};
 
-template <class T>
-void setShown(const engine::Handle<T>& widget, bool shown) {
-    if (T* w = widget.get()) w->gameObject().setActive(shown);
-}
-
-}  // namespace
+const UIWidgetTable<UIMapView> UIMapView::widgets{
+    "UIMap",
+    {
+        {"ContentRoot/MaskBtn", &UIMapView::MaskBtn, &UIMapView::onMaskBtnClick},
+        {"ContentRoot/ContentPanel/MapPanel/MenuList/MenuListView/MenuListContent", &UIMapView::MenuGroup,
+         MapTabCell::widgets.name()},
+        {"ContentRoot/ContentPanel/LevelPanel/LevelList/LevelListView/LevelListContent", &UIMapView::LevelGroup,
+         MapLevelCell::widgets.name()},
+        {"ContentRoot/ContentPanel/RewardSKillItem", &UIMapView::RewardSKillItem},
+        {"ContentRoot/ContentPanel/SkillItemSlider", &UIMapView::SkillItemSlider},
+        {"ContentRoot/ContentPanel/Progress", &UIMapView::Progress},
+        {"ContentRoot/ContentPanel/MapDropExp", &UIMapView::MapDropExp},
+        {"ContentRoot/ContentPanel/MapDropCoin", &UIMapView::MapDropCoin},
+    }};
 
 // ---- Tabs ----
 
-MapTabCell::MapTabCell(int32_t id, UIMapView* view) : mapId(id), mainView(view) { path = kTabTemplate; }
+MapTabCell::MapTabCell(int32_t id, UIMapView* view) : mapId(id), mainView(view) { path = widgets.name(); }
 
 void MapTabCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    ChooseBtn = findWidget<UIScaleButton>(transform, "MapTabCell", "ChooseBtn");
-    // The listener holds the window weakly: a press after the window went away does nothing.
-    if (UIScaleButton* b = ChooseBtn.get()) {
-        engine::Handle<UIMapView> view(mainView);
-        const int32_t id = mapId;
-        b->onClick.addListener([view, id] {
-            if (UIMapView* v = view.get()) v->onClickMenuBtn(id);
-        });
-    }
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -65,47 +70,35 @@ void MapTabCell::onChooseBtnClick() {
 // ---- Level rows ----
 
 MapLevelCell::MapLevelCell(int32_t id, int32_t level, UIMapView* view) : mapId(id), mapLevel(level), mainView(view) {
-    path = kLevelTemplate;
+    path = widgets.name();
 }
 
 void MapLevelCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    EnterBtn = findWidget<UIScaleButton>(transform, "MapLevelCell", "EnterBtn");
-    if (UIScaleButton* b = EnterBtn.get()) {
-        engine::Handle<UIMapView> view(mainView);
-        const int32_t id = mapId;
-        const int32_t level = mapLevel;
-        b->onClick.addListener([view, id, level] {
-            if (UIMapView* v = view.get()) v->onClickLevelBtn(id, level);
-        });
-    }
-    LevelName = findWidget<engine::Text>(transform, "MapLevelCell", "LevelName");
-    Desc = findWidget<engine::Text>(transform, "MapLevelCell", "Desc");
-    FinishState = findWidget<engine::Text>(transform, "MapLevelCell", "FinishState");
-    RewardSkillItem = findWidget<engine::Text>(transform, "MapLevelCell", "RewardSkillItem");
+    widgets.bind(*this);
     onRefresh();
 }
 
 void MapLevelCell::onRefresh() {
     const MstMap* row = MasterManager::Instance().getMap(mapId);
     if (!row) {
-        setShown(FinishState, false);
-        if (engine::Text* t = RewardSkillItem.get()) t->setText("");
+        show(FinishState, false);
+        setText(RewardSkillItem, "");
         return;
     }
-    if (engine::Text* t = LevelName.get()) t->setText("第" + std::to_string(mapLevel) + "层");
-    if (engine::Text* t = Desc.get()) t->setText(row->reward_desc);
+    setText(LevelName, "第" + std::to_string(mapLevel) + "层");
+    setText(Desc, row->reward_desc);
     // In 64 bits: a table with large chip counts must not wrap into a negative income.
     const int64_t chips = static_cast<int64_t>(row->base_skill_item) +
                           static_cast<int64_t>(row->add_skill_item) * static_cast<int64_t>(mapLevel);
-    if (engine::Text* t = RewardSkillItem.get()) t->setText("通关后每10秒获得 秘法碎片x" + std::to_string(chips));
+    setText(RewardSkillItem, "通关后每10秒获得 秘法碎片x" + std::to_string(chips));
     const PlyPlayer& player = DataManager::Instance().player;
     bool finished = false;
     if (mapId < player.pass_max_map_id)
         finished = true;
     else if (mapId == player.pass_max_map_id)
         finished = player.pass_max_map_level >= mapLevel;
-    setShown(FinishState, finished);
+    show(FinishState, finished);
 }
 
 int MapLevelCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -121,21 +114,7 @@ void MapLevelCell::onEnterBtnClick() {
 
 void UIMapView::Awake() {
     UIBaseView::Awake();
-    engine::Handle<UIMapView> self(this);
-    MaskBtn = findWidget<UIScaleButton>(&transform(), "UIMap", "ContentRoot/MaskBtn");
-    if (UIScaleButton* b = MaskBtn.get())
-        b->onClick.addListener([self] {
-            if (UIMapView* v = self.get()) v->onMaskBtnClick();
-        });
-    MenuGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/ContentPanel/MapPanel/MenuList/MenuListView/MenuListContent", kTabTemplate);
-    LevelGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/ContentPanel/LevelPanel/LevelList/LevelListView/LevelListContent", kLevelTemplate);
-    RewardSKillItem = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/RewardSKillItem");
-    SkillItemSlider = findWidget<engine::Slider>(&transform(), "UIMap", "ContentRoot/ContentPanel/SkillItemSlider");
-    Progress = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/Progress");
-    MapDropExp = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/MapDropExp");
-    MapDropCoin = findWidget<engine::Text>(&transform(), "UIMap", "ContentRoot/ContentPanel/MapDropCoin");
+    widgets.bind(*this);
 }
 
 void UIMapView::Start() {

@@ -10,6 +10,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -23,6 +24,8 @@ public:
     engine::Handle<UIScaleButton> ChooseBtn;
 
     MapTabCell(int32_t mapId, UIMapView* mainView);
+
+    static const UIWidgetTable<MapTabCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -42,6 +45,8 @@ public:
     engine::Handle<engine::Text> RewardSkillItem;
 
     MapLevelCell(int32_t mapId, int32_t mapLevel, UIMapView* mainView);
+
+    static const UIWidgetTable<MapLevelCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -63,6 +68,8 @@ public:
     engine::Handle<engine::Text> Progress;
     engine::Handle<engine::Text> MapDropExp;
     engine::Handle<engine::Text> MapDropCoin;
+
+    static const UIWidgetTable<UIMapView> widgets;
 
     void initMenuList();
     void onClickMenuBtn(int32_t mapId);

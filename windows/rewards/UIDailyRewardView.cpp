@@ -3,16 +3,21 @@
 #include "core/UIManager.h"
 #include "player/DataManager.h"
 #include "player/progression/AdvertRewards.h"
-#include "windows/rewards/RewardWidgets.h"
+#include "windows/ViewKit.h"
+
+const UIWidgetTable<UIDailyRewardView> UIDailyRewardView::widgets{
+    "UIDailyReward",
+    {
+        {"ContentRoot/MaskBtn", &UIDailyRewardView::MaskBtn, &UIDailyRewardView::onMaskBtnClick},
+        UIWidget<UIDailyRewardView>{"ContentRoot/GetFirstRewardBtn", &UIDailyRewardView::GetFirstRewardBtn,
+                                    &UIDailyRewardView::onGetFirstRewardBtnClick}
+            .withLabel(),
+        {"ContentRoot/ExtraCount", &UIDailyRewardView::ExtraCount},
+    }};
 
 void UIDailyRewardView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UIDailyReward", "ContentRoot/MaskBtn");
-    rewardwidgets::bindViewPress(MaskBtn.get(), *this, &UIDailyRewardView::onMaskBtnClick);
-    GetFirstRewardBtn =
-        rewardwidgets::find<UIScaleButton>(&transform(), "UIDailyReward", "ContentRoot/GetFirstRewardBtn");
-    rewardwidgets::bindViewPress(GetFirstRewardBtn.get(), *this, &UIDailyRewardView::onGetFirstRewardBtnClick);
-    ExtraCount = rewardwidgets::find<engine::Text>(&transform(), "UIDailyReward", "ContentRoot/ExtraCount");
+    widgets.bind(*this);
 }
 
 void UIDailyRewardView::Start() {
@@ -34,7 +39,7 @@ void UIDailyRewardView::onGetFirstRewardBtnClick() {
 
 void UIDailyRewardView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
-    if (UIScaleButton* b = GetFirstRewardBtn.get()) b->setString(player.first_reward_flag == 2 ? "已领取" : "领取");
-    if (engine::Text* t = ExtraCount.get())
-        t->setText("额外钻石x" + std::to_string(static_cast<int64_t>(player.history_daily_reward_count) * 50));
+    viewkit::setCaption(GetFirstRewardBtn, player.first_reward_flag == 2 ? "已领取" : "领取");
+    viewkit::setText(ExtraCount,
+                     "额外钻石x" + std::to_string(static_cast<int64_t>(player.history_daily_reward_count) * 50));
 }

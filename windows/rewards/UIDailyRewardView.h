@@ -5,6 +5,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIDailyRewardView : public UIBaseView {
@@ -12,6 +13,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     engine::Handle<UIScaleButton> GetFirstRewardBtn;
     engine::Handle<engine::Text> ExtraCount;
+
+    static const UIWidgetTable<UIDailyRewardView> widgets;
 
     void onMaskBtnClick();
     void onGetFirstRewardBtnClick();

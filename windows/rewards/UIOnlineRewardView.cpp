@@ -6,45 +6,53 @@
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/gear/OnlineRewardRules.h"
-#include "windows/rewards/RewardWidgets.h"
+#include "windows/ViewKit.h"
+#include "windows/rewards/RewardRows.h"
 
-namespace {
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/OnlineRewardCell";
-}  // namespace
+using viewkit::setText;
+
+const UIWidgetTable<OnlineRewardCell> OnlineRewardCell::widgets{
+    "Prefabs/UI/WrapGroup/OnlineRewardCell",
+    {
+        UIWidget<OnlineRewardCell>{"GetRewardBtn", &OnlineRewardCell::GetRewardBtn,
+                                   &OnlineRewardCell::onGetRewardBtnClick}
+            .withLabel(),
+        {"Time", &OnlineRewardCell::Time},
+        {"Reward", &OnlineRewardCell::Reward},
+    }};
+
+const UIWidgetTable<UIOnlineRewardView> UIOnlineRewardView::widgets{
+    "UIOnlineReward",
+    {
+        {"ContentRoot/MaskBtn", &UIOnlineRewardView::MaskBtn, &UIOnlineRewardView::onMaskBtnClick},
+        {"ContentRoot/OnlineTime", &UIOnlineRewardView::OnlineTime},
+        {"ContentRoot/OnlineRewardList/OnlineRewardListView/OnlineRewardListContent",
+         &UIOnlineRewardView::OnlineRewardGroup, OnlineRewardCell::widgets.name()},
+    }};
 
 OnlineRewardCell::OnlineRewardCell(int32_t rowId, UIOnlineRewardView* view) : id(rowId), mainView(view) {
-    path = kCellTemplate;
+    path = widgets.name();
 }
 
 void OnlineRewardCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    GetRewardBtn = rewardwidgets::find<UIScaleButton>(transform, "OnlineRewardCell", "GetRewardBtn").get();
-    Time = rewardwidgets::find<engine::Text>(transform, "OnlineRewardCell", "Time").get();
-    Reward = rewardwidgets::find<engine::Text>(transform, "OnlineRewardCell", "Reward").get();
-    rewardwidgets::bindPress(GetRewardBtn, this, &OnlineRewardCell::onGetRewardBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
 void OnlineRewardCell::onRefresh() {
     const MstOnlineReward* row = MasterManager::Instance().getOnlineReward(id);
     if (!row) return;
-    if (Time) Time->setText(std::to_string(row->time) + "秒");
+    setText(Time, std::to_string(row->time) + "秒");
     if (row->rewardArray.empty()) return;
     std::string reward;
-    const MstItem* item = rewardwidgets::rewardItem(row->rewardArray.front(), reward);
+    const MstItem* item = rewardItemText(row->rewardArray.front(), reward);
     if (!item) return;
-    if (Reward) {
-        Reward->setText(reward);
-        Reward->setColor(rewardwidgets::widgetColor(CommonUtil::getColorByQuality(item->quality)));
-    }
+    setText(Reward, reward, CommonUtil::getColorByQuality(item->quality));
     const PlyPlayer& player = DataManager::Instance().player;
     const std::vector<int32_t>& claimed = player.online_reward_array;
-    if (std::find(claimed.begin(), claimed.end(), id) != claimed.end())
-        rewardwidgets::setClaimButton(GetRewardBtn, false, "已领取", "#000000");
-    else if (player.daily_online_time >= row->time)
-        rewardwidgets::setClaimButton(GetRewardBtn, true, "可领取", "#3EFF00");
-    else
-        rewardwidgets::setClaimButton(GetRewardBtn, false, "未完成", "#FFFFFF");
+    drawClaimButton(GetRewardBtn, std::find(claimed.begin(), claimed.end(), id) != claimed.end(),
+                    player.daily_online_time >= row->time);
 }
 
 int OnlineRewardCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -58,11 +66,7 @@ void OnlineRewardCell::onGetRewardBtnClick() {
 
 void UIOnlineRewardView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UIOnlineReward", "ContentRoot/MaskBtn");
-    rewardwidgets::bindViewPress(MaskBtn.get(), *this, &UIOnlineRewardView::onMaskBtnClick);
-    OnlineTime = rewardwidgets::find<engine::Text>(&transform(), "UIOnlineReward", "ContentRoot/OnlineTime");
-    OnlineRewardGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/OnlineRewardList/OnlineRewardListView/OnlineRewardListContent", kCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIOnlineRewardView::Start() {
@@ -100,6 +104,5 @@ void UIOnlineRewardView::initOnlineRewardList() {
 }
 
 void UIOnlineRewardView::onRefresh() {
-    if (engine::Text* t = OnlineTime.get())
-        t->setText("今日累计在线 " + std::to_string(DataManager::Instance().player.daily_online_time) + "秒");
+    setText(OnlineTime, "今日累计在线 " + std::to_string(DataManager::Instance().player.daily_online_time) + "秒");
 }

@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Text.h"
 
@@ -17,11 +18,13 @@ class OnlineRewardCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UIOnlineRewardView* mainView = nullptr;
-    UIScaleButton* GetRewardBtn = nullptr;
-    engine::Text* Time = nullptr;
-    engine::Text* Reward = nullptr;
+    engine::Handle<UIScaleButton> GetRewardBtn;
+    engine::Handle<engine::Text> Time;
+    engine::Handle<engine::Text> Reward;
 
     OnlineRewardCell(int32_t id, UIOnlineRewardView* mainView);
+
+    static const UIWidgetTable<OnlineRewardCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -35,6 +38,8 @@ public:
     engine::Handle<engine::Text> OnlineTime;
     std::unique_ptr<UIWrapGroup> OnlineRewardGroup;
     std::vector<std::unique_ptr<OnlineRewardCell>> OnlineRewardList;
+
+    static const UIWidgetTable<UIOnlineRewardView> widgets;
 
     void onMaskBtnClick();
     void initOnlineRewardList();

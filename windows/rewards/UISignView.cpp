@@ -4,23 +4,39 @@
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/gear/SignInRules.h"
-#include "windows/rewards/RewardWidgets.h"
+#include "windows/ViewKit.h"
+#include "windows/rewards/RewardRows.h"
+
+using viewkit::setButton;
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/SignCell";
 constexpr int32_t kCycleDays = 30;
 }  // namespace
 
-SignCell::SignCell(int32_t day, UISignView* view) : id(day), mainView(view) { path = kCellTemplate; }
+const UIWidgetTable<SignCell> SignCell::widgets{
+    "Prefabs/UI/WrapGroup/SignCell",
+    {
+        UIWidget<SignCell>{"RewardBtn", &SignCell::RewardBtn, &SignCell::onRewardBtnClick}.withLabel(),
+        {"Day", &SignCell::Day},
+        {"RewardName", &SignCell::RewardName},
+        {"Mask", &SignCell::Mask},
+    }};
+
+const UIWidgetTable<UISignView> UISignView::widgets{
+    "UISign",
+    {
+        {"ContentRoot/MaskBtn", &UISignView::MaskBtn, &UISignView::onMaskBtnClick},
+        {"ContentRoot/Tips", &UISignView::Tips},
+        {"ContentRoot/SignList/SignListView/SignListContent", &UISignView::SignGroup, SignCell::widgets.name()},
+    }};
+
+SignCell::SignCell(int32_t day, UISignView* view) : id(day), mainView(view) { path = widgets.name(); }
 
 void SignCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    RewardBtn = rewardwidgets::find<UIScaleButton>(transform, "SignCell", "RewardBtn").get();
-    Day = rewardwidgets::find<engine::Text>(transform, "SignCell", "Day").get();
-    RewardName = rewardwidgets::find<engine::Text>(transform, "SignCell", "RewardName").get();
-    Mask = UIUtil::FindObj(transform, "Mask");
-    if (!Mask) engine::Debug::LogError("SignCell: no Mask in its template");
-    rewardwidgets::bindPress(RewardBtn, this, &SignCell::onRewardBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -32,32 +48,27 @@ void SignCell::onRefresh() {
     // From the thirty-first sign-in on every day grants the last day's reward.
     const MstSign* shown = player.sign_reward_count >= kCycleDays ? master.getSign(kCycleDays) : row;
     if (!shown) return;
-    if (Day) Day->setText("第" + std::to_string(id) + "天");
+    setText(Day, "第" + std::to_string(id) + "天");
     if (shown->rewardArray.empty()) return;
     std::string reward;
-    const MstItem* item = rewardwidgets::rewardItem(shown->rewardArray.front(), reward);
+    const MstItem* item = rewardItemText(shown->rewardArray.front(), reward);
     if (!item) return;
-    if (RewardName) {
-        RewardName->setText(reward);
-        RewardName->setColor(rewardwidgets::widgetColor(CommonUtil::getColorByQuality(item->quality)));
-    }
+    setText(RewardName, reward, CommonUtil::getColorByQuality(item->quality));
 
     const int32_t c = player.sign_reward_count % kCycleDays;
     const int32_t f = player.sign_reward_flag;
     if (id <= c || justClaimed) {
-        if (Mask) Mask->setActive(true);
-        if (RewardBtn) RewardBtn->gameObject().setActive(true);
-        rewardwidgets::setClaimButton(RewardBtn, false, "已领取", "#000000");
+        show(Mask, true);
+        show(RewardBtn, true);
+        setButton(RewardBtn, false, "已领取", CommonUtil::GetColor("#000000"));
     } else if (id == c + 1 && f == 0) {
-        if (Mask) Mask->setActive(false);
-        if (RewardBtn) RewardBtn->gameObject().setActive(true);
-        rewardwidgets::setClaimButton(RewardBtn, true, "可领取", "#3EFF00");
+        show(Mask, false);
+        show(RewardBtn, true);
+        setButton(RewardBtn, true, "可领取", CommonUtil::GetColor("#3EFF00"));
     } else {
-        if (Mask) Mask->setActive(false);
-        if (RewardBtn) {
-            RewardBtn->gameObject().setActive(false);
-            RewardBtn->setInteractable(false);
-        }
+        show(Mask, false);
+        show(RewardBtn, false);
+        if (UIScaleButton* b = RewardBtn.get()) b->setInteractable(false);
     }
 }
 
@@ -75,11 +86,7 @@ void SignCell::onRewardBtnClick() {
 
 void UISignView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UISign", "ContentRoot/MaskBtn");
-    rewardwidgets::bindViewPress(MaskBtn.get(), *this, &UISignView::onMaskBtnClick);
-    Tips = rewardwidgets::find<engine::Text>(&transform(), "UISign", "ContentRoot/Tips");
-    SignGroup = std::make_unique<UIWrapGroup>(&transform(), "ContentRoot/SignList/SignListView/SignListContent",
-                                              kCellTemplate);
+    widgets.bind(*this);
 }
 
 void UISignView::Start() {
@@ -112,13 +119,8 @@ void UISignView::initSignList() {
 }
 
 void UISignView::onRefresh() {
-    engine::Text* tips = Tips.get();
-    if (!tips) return;
-    if (DataManager::Instance().player.sign_reward_flag <= 0) {
-        tips->setText("今日未签到");
-        tips->setColor(rewardwidgets::widgetColor(CommonUtil::GetColor("#FFFFFF")));
-    } else {
-        tips->setText("今日已签到");
-        tips->setColor(rewardwidgets::widgetColor(CommonUtil::GetColor("#3EFF00")));
-    }
+    if (DataManager::Instance().player.sign_reward_flag <= 0)
+        setText(Tips, "今日未签到", CommonUtil::GetColor("#FFFFFF"));
+    else
+        setText(Tips, "今日已签到", CommonUtil::GetColor("#3EFF00"));
 }

@@ -7,6 +7,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Text.h"
 
@@ -16,14 +17,16 @@ class SignCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UISignView* mainView = nullptr;
-    UIScaleButton* RewardBtn = nullptr;
-    engine::Text* Day = nullptr;
-    engine::Text* RewardName = nullptr;
-    engine::GameObject* Mask = nullptr;
+    engine::Handle<UIScaleButton> RewardBtn;
+    engine::Handle<engine::Text> Day;
+    engine::Handle<engine::Text> RewardName;
+    engine::Handle<engine::GameObject> Mask;
     // Set by this row's own claim: the day just signed stays drawn as claimed until the window reopens.
     bool justClaimed = false;
 
     SignCell(int32_t id, UISignView* mainView);
+
+    static const UIWidgetTable<SignCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -37,6 +40,8 @@ public:
     engine::Handle<engine::Text> Tips;
     std::unique_ptr<UIWrapGroup> SignGroup;
     std::vector<std::unique_ptr<SignCell>> SignList;
+
+    static const UIWidgetTable<UISignView> widgets;
 
     void onMaskBtnClick();
     void initSignList();

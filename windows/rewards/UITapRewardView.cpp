@@ -4,14 +4,20 @@
 #include "online/ChannelManager.h"
 #include "player/DataManager.h"
 #include "player/progression/AdvertRewards.h"
-#include "windows/rewards/RewardWidgets.h"
+#include "windows/ViewKit.h"
+
+const UIWidgetTable<UITapRewardView> UITapRewardView::widgets{
+    "UITapReward",
+    {
+        {"ContentRoot/MaskBtn", &UITapRewardView::MaskBtn, &UITapRewardView::onMaskBtnClick},
+        UIWidget<UITapRewardView>{"ContentRoot/GetRewardBtn", &UITapRewardView::GetRewardBtn,
+                                  &UITapRewardView::onGetRewardBtnClick}
+            .withLabel(),
+    }};
 
 void UITapRewardView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UITapReward", "ContentRoot/MaskBtn");
-    rewardwidgets::bindViewPress(MaskBtn.get(), *this, &UITapRewardView::onMaskBtnClick);
-    GetRewardBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UITapReward", "ContentRoot/GetRewardBtn");
-    rewardwidgets::bindViewPress(GetRewardBtn.get(), *this, &UITapRewardView::onGetRewardBtnClick);
+    widgets.bind(*this);
 }
 
 void UITapRewardView::Start() {
@@ -42,11 +48,10 @@ void UITapRewardView::onGetRewardBtnClick() {
 
 void UITapRewardView::onRefresh() {
     PlyPlayer& player = DataManager::Instance().player;
-    UIScaleButton* button = GetRewardBtn.get();
     if (player.tap_reward_flag == 2) {
-        if (button) button->setString("已领取");
+        viewkit::setCaption(GetRewardBtn, "已领取");
         return;
     }
     if (ChannelManager::Instance().tapTalkFlag == 1) player.tap_reward_flag = 1;
-    if (button) button->setString(player.tap_reward_flag != 0 ? "领取" : "前往");
+    viewkit::setCaption(GetRewardBtn, player.tap_reward_flag != 0 ? "领取" : "前往");
 }

@@ -6,11 +6,14 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 
 class UITapRewardView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> MaskBtn;
     engine::Handle<UIScaleButton> GetRewardBtn;
+
+    static const UIWidgetTable<UITapRewardView> widgets;
 
     void onMaskBtnClick();
     void onGetRewardBtnClick();

@@ -5,12 +5,14 @@
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/progression/TaskRules.h"
-#include "windows/rewards/RewardWidgets.h"
+#include "windows/ViewKit.h"
+#include "windows/rewards/RewardRows.h"
+
+using viewkit::setButton;
+using viewkit::setText;
 
 namespace {
 
-const char* const kTaskCellTemplate = "Prefabs/UI/WrapGroup/TaskCell";
-const char* const kHonorCellTemplate = "Prefabs/UI/WrapGroup/HonorCell";
 constexpr int32_t kDailyTaskTab = 1;
 
 std::string progressText(const BigInteger* progress, int64_t goal) {
@@ -18,26 +20,55 @@ std::string progressText(const BigInteger* progress, int64_t goal) {
 }
 
 // A state outside 0..2 leaves the button as it was drawn.
-void drawClaimState(UIScaleButton* button, int32_t state) {
+void drawClaimState(const engine::Handle<UIScaleButton>& button, int32_t state) {
     switch (state) {
-    case 2: rewardwidgets::setClaimButton(button, false, "已领取", "#00254B"); break;
-    case 1: rewardwidgets::setClaimButton(button, true, "可领取", "#1DFF07"); break;
-    case 0: rewardwidgets::setClaimButton(button, false, "未完成", "#FFFFFF"); break;
+    case 2: setButton(button, false, "已领取", CommonUtil::GetColor("#00254B")); break;
+    case 1: setButton(button, true, "可领取", CommonUtil::GetColor("#1DFF07")); break;
+    case 0: setButton(button, false, "未完成", CommonUtil::GetColor("#FFFFFF")); break;
     default: break;
     }
 }
 
 }  // namespace
 
-TaskCell::TaskCell(int32_t rowId, UITaskView* view) : id(rowId), mainView(view) { path = kTaskCellTemplate; }
+const UIWidgetTable<TaskCell> TaskCell::widgets{
+    "Prefabs/UI/WrapGroup/TaskCell",
+    {
+        UIWidget<TaskCell>{"GetRewardBtn", &TaskCell::GetRewardBtn, &TaskCell::onGetRewardBtnClick}.withLabel(),
+        {"Progress", &TaskCell::Progress},
+        {"Reward", &TaskCell::Reward},
+        {"Tips", &TaskCell::Tips},
+    }};
+
+const UIWidgetTable<HonorCell> HonorCell::widgets{
+    "Prefabs/UI/WrapGroup/HonorCell",
+    {
+        UIWidget<HonorCell>{"GetRewardBtn", &HonorCell::GetRewardBtn, &HonorCell::onGetRewardBtnClick}.withLabel(),
+        {"Progress", &HonorCell::Progress},
+        {"Reward", &HonorCell::Reward},
+        {"Tips", &HonorCell::Tips},
+        {"Property", &HonorCell::Property},
+    }};
+
+const UIWidgetTable<UITaskView> UITaskView::widgets{
+    "UITask",
+    {
+        {"ContentRoot/MaskBtn", &UITaskView::MaskBtn, &UITaskView::onMaskBtnClick},
+        {"ContentRoot/TaskList/TaskListView/TaskListContent", &UITaskView::TaskGroup, TaskCell::widgets.name()},
+    }};
+
+const UIWidgetTable<UIHonorView> UIHonorView::widgets{
+    "UIHonor",
+    {
+        {"ContentRoot/MaskBtn", &UIHonorView::MaskBtn, &UIHonorView::onMaskBtnClick},
+        {"ContentRoot/HonorList/HonorListView/HonorListContent", &UIHonorView::HonorGroup, HonorCell::widgets.name()},
+    }};
+
+TaskCell::TaskCell(int32_t rowId, UITaskView* view) : id(rowId), mainView(view) { path = widgets.name(); }
 
 void TaskCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    GetRewardBtn = rewardwidgets::find<UIScaleButton>(transform, "TaskCell", "GetRewardBtn").get();
-    Progress = rewardwidgets::find<engine::Text>(transform, "TaskCell", "Progress").get();
-    Reward = rewardwidgets::find<engine::Text>(transform, "TaskCell", "Reward").get();
-    Tips = rewardwidgets::find<engine::Text>(transform, "TaskCell", "Tips").get();
-    rewardwidgets::bindPress(GetRewardBtn, this, &TaskCell::onGetRewardBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -45,12 +76,12 @@ void TaskCell::onRefresh() {
     const MstTask* row = MasterManager::Instance().getTask(id);
     if (!row) return;
     const PlyTask* entry = DataManager::Instance().player.task_array.find(id);
-    if (Tips) Tips->setText(row->tips);
-    if (Progress) Progress->setText(progressText(entry ? &entry->progress : nullptr, row->param.longParam1));
+    setText(Tips, row->tips);
+    setText(Progress, progressText(entry ? &entry->progress : nullptr, row->param.longParam1));
     if (row->rewardArray.empty()) return;
     std::string reward;
-    if (!rewardwidgets::rewardItem(row->rewardArray.front(), reward)) return;
-    if (Reward) Reward->setText(reward);
+    if (!rewardItemText(row->rewardArray.front(), reward)) return;
+    setText(Reward, reward);
     drawClaimState(GetRewardBtn, entry ? entry->state : 0);
 }
 
@@ -63,16 +94,11 @@ void TaskCell::onGetRewardBtnClick() {
     if (getTaskReward(DataManager::Instance().player, id)) onRefresh();
 }
 
-HonorCell::HonorCell(int32_t rowId, UIHonorView* view) : id(rowId), mainView(view) { path = kHonorCellTemplate; }
+HonorCell::HonorCell(int32_t rowId, UIHonorView* view) : id(rowId), mainView(view) { path = widgets.name(); }
 
 void HonorCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    GetRewardBtn = rewardwidgets::find<UIScaleButton>(transform, "HonorCell", "GetRewardBtn").get();
-    Progress = rewardwidgets::find<engine::Text>(transform, "HonorCell", "Progress").get();
-    Reward = rewardwidgets::find<engine::Text>(transform, "HonorCell", "Reward").get();
-    Tips = rewardwidgets::find<engine::Text>(transform, "HonorCell", "Tips").get();
-    Property = rewardwidgets::find<engine::Text>(transform, "HonorCell", "Property").get();
-    rewardwidgets::bindPress(GetRewardBtn, this, &HonorCell::onGetRewardBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -80,13 +106,12 @@ void HonorCell::onRefresh() {
     const MstHonor* row = MasterManager::Instance().getHonor(id);
     if (!row) return;
     const PlyHonor* entry = DataManager::Instance().player.honor_array.find(id);
-    if (Tips) Tips->setText(row->name);
-    if (Progress) Progress->setText(progressText(entry ? &entry->progress : nullptr, row->param.longParam1));
-    if (Property)
-        Property->setText("属性奖励：" + StringManager::GetPropertyString(row->property_id) +
+    setText(Tips, row->name);
+    setText(Progress, progressText(entry ? &entry->progress : nullptr, row->param.longParam1));
+    setText(Property, "属性奖励：" + StringManager::GetPropertyString(row->property_id) +
                           StringManager::GetPropertyValueStr(row->property_type, row->property_id,
                                                              BigInteger(row->property_value)));
-    if (Reward) Reward->setText(row->tips);
+    setText(Reward, row->tips);
     drawClaimState(GetRewardBtn, entry ? entry->state : 0);
 }
 
@@ -101,10 +126,7 @@ void HonorCell::onGetRewardBtnClick() {
 
 void UITaskView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UITask", "ContentRoot/MaskBtn");
-    rewardwidgets::bindViewPress(MaskBtn.get(), *this, &UITaskView::onMaskBtnClick);
-    TaskGroup = std::make_unique<UIWrapGroup>(&transform(), "ContentRoot/TaskList/TaskListView/TaskListContent",
-                                              kTaskCellTemplate);
+    widgets.bind(*this);
 }
 
 void UITaskView::Start() {
@@ -135,10 +157,7 @@ void UITaskView::initTaskList() {
 
 void UIHonorView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = rewardwidgets::find<UIScaleButton>(&transform(), "UIHonor", "ContentRoot/MaskBtn");
-    rewardwidgets::bindViewPress(MaskBtn.get(), *this, &UIHonorView::onMaskBtnClick);
-    HonorGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/HonorList/HonorListView/HonorListContent", kHonorCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIHonorView::Start() {

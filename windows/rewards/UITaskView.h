@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Text.h"
 
@@ -18,12 +19,14 @@ class TaskCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UITaskView* mainView = nullptr;
-    UIScaleButton* GetRewardBtn = nullptr;
-    engine::Text* Progress = nullptr;
-    engine::Text* Reward = nullptr;
-    engine::Text* Tips = nullptr;
+    engine::Handle<UIScaleButton> GetRewardBtn;
+    engine::Handle<engine::Text> Progress;
+    engine::Handle<engine::Text> Reward;
+    engine::Handle<engine::Text> Tips;
 
     TaskCell(int32_t id, UITaskView* mainView);
+
+    static const UIWidgetTable<TaskCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -35,13 +38,15 @@ class HonorCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UIHonorView* mainView = nullptr;
-    UIScaleButton* GetRewardBtn = nullptr;
-    engine::Text* Progress = nullptr;
-    engine::Text* Reward = nullptr;
-    engine::Text* Tips = nullptr;
-    engine::Text* Property = nullptr;
+    engine::Handle<UIScaleButton> GetRewardBtn;
+    engine::Handle<engine::Text> Progress;
+    engine::Handle<engine::Text> Reward;
+    engine::Handle<engine::Text> Tips;
+    engine::Handle<engine::Text> Property;
 
     HonorCell(int32_t id, UIHonorView* mainView);
+
+    static const UIWidgetTable<HonorCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -54,6 +59,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> TaskGroup;
     std::vector<std::unique_ptr<TaskCell>> TaskList;
+
+    static const UIWidgetTable<UITaskView> widgets;
 
     void onMaskBtnClick();
     void initTaskList();
@@ -75,6 +82,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> HonorGroup;
     std::vector<std::unique_ptr<HonorCell>> HonorList;
+
+    static const UIWidgetTable<UIHonorView> widgets;
 
     void onMaskBtnClick();
     void initHonorList();

@@ -7,7 +7,7 @@
 #include "player/DataManager.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "player/progression/GrowthLadders.h"
-#include "windows/role/RoleWidgets.h"
+#include "windows/ViewKit.h"
 
 namespace {
 
@@ -47,33 +47,27 @@ GodColumns columnsOf(const MstGodLevel& row, int32_t type) {
 
 }  // namespace
 
+const UIWidgetTable<UIGodLevelView> UIGodLevelView::widgets{
+    "UIGodLevel",
+    {
+        {"ContentRoot/MaskBtn", &UIGodLevelView::MaskBtn, &UIGodLevelView::onMaskBtnClick},
+        {"ContentRoot/Name1", &UIGodLevelView::Name1},
+        {"ContentRoot/Property1", &UIGodLevelView::Property1},
+        {"ContentRoot/UpgradeCost1", &UIGodLevelView::UpgradeCost1},
+        {"ContentRoot/UpgradeBtn1", &UIGodLevelView::UpgradeBtn1, &UIGodLevelView::onUpgradeBtnClick, 1},
+        {"ContentRoot/Name2", &UIGodLevelView::Name2},
+        {"ContentRoot/Property2", &UIGodLevelView::Property2},
+        {"ContentRoot/UpgradeCost2", &UIGodLevelView::UpgradeCost2},
+        {"ContentRoot/UpgradeBtn2", &UIGodLevelView::UpgradeBtn2, &UIGodLevelView::onUpgradeBtnClick, 2},
+        {"ContentRoot/Name3", &UIGodLevelView::Name3},
+        {"ContentRoot/Property3", &UIGodLevelView::Property3},
+        {"ContentRoot/UpgradeCost3", &UIGodLevelView::UpgradeCost3},
+        {"ContentRoot/UpgradeBtn3", &UIGodLevelView::UpgradeBtn3, &UIGodLevelView::onUpgradeBtnClick, 3},
+    }};
+
 void UIGodLevelView::Awake() {
     UIBaseView::Awake();
-    auto text = [this](const std::string& name) {
-        return engine::Handle<engine::Text>(
-            rolewidgets::find<engine::Text>(&transform(), "UIGodLevel", "ContentRoot/" + name));
-    };
-    auto button = [this](const std::string& name) {
-        return engine::Handle<UIScaleButton>(
-            rolewidgets::find<UIScaleButton>(&transform(), "UIGodLevel", "ContentRoot/" + name));
-    };
-    MaskBtn = button("MaskBtn");
-    Name1 = text("Name1");
-    Property1 = text("Property1");
-    UpgradeCost1 = text("UpgradeCost1");
-    UpgradeBtn1 = button("UpgradeBtn1");
-    Name2 = text("Name2");
-    Property2 = text("Property2");
-    UpgradeCost2 = text("UpgradeCost2");
-    UpgradeBtn2 = button("UpgradeBtn2");
-    Name3 = text("Name3");
-    Property3 = text("Property3");
-    UpgradeCost3 = text("UpgradeCost3");
-    UpgradeBtn3 = button("UpgradeBtn3");
-    rolewidgets::bindViewPress(MaskBtn.get(), *this, &UIGodLevelView::onMaskBtnClick);
-    rolewidgets::bindViewPress(UpgradeBtn1.get(), *this, &UIGodLevelView::onUpgradeBtnClick, int32_t{1});
-    rolewidgets::bindViewPress(UpgradeBtn2.get(), *this, &UIGodLevelView::onUpgradeBtnClick, int32_t{2});
-    rolewidgets::bindViewPress(UpgradeBtn3.get(), *this, &UIGodLevelView::onUpgradeBtnClick, int32_t{3});
+    widgets.bind(*this);
 }
 
 void UIGodLevelView::Start() {
@@ -94,30 +88,29 @@ void UIGodLevelView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIGodLeve
 void UIGodLevelView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
     const MasterManager& master = MasterManager::Instance();
-    engine::Text* names[3] = {Name1.get(), Name2.get(), Name3.get()};
-    engine::Text* properties[3] = {Property1.get(), Property2.get(), Property3.get()};
-    engine::Text* costs[3] = {UpgradeCost1.get(), UpgradeCost2.get(), UpgradeCost3.get()};
+    const engine::Handle<engine::Text>* names[3] = {&Name1, &Name2, &Name3};
+    const engine::Handle<engine::Text>* properties[3] = {&Property1, &Property2, &Property3};
+    const engine::Handle<engine::Text>* costs[3] = {&UpgradeCost1, &UpgradeCost2, &UpgradeCost3};
     for (int32_t type = 1; type <= 3; ++type) {
         const GodPower& power = kPowers[type - 1];
         const int32_t level = godLevel(player, type);
-        rolewidgets::setText(names[type - 1], replaceAll(power.nameFormat, "{0}", std::to_string(level)));
+        viewkit::setText(*names[type - 1], replaceAll(power.nameFormat, "{0}", std::to_string(level)));
 
         if (const MstGodLevel* row = master.getGodLevel(level)) {
             const Property bonus(1, power.propertyId, *columnsOf(*row, type).value);
-            rolewidgets::setText(properties[type - 1], "属性：" + StringManager::GetPropertyString(power.propertyId) +
-                                                           StringManager::GetPropertyValueStr(bonus));
+            viewkit::setText(*properties[type - 1], "属性：" + StringManager::GetPropertyString(power.propertyId) +
+                                                        StringManager::GetPropertyValueStr(bonus));
         } else {
-            rolewidgets::setText(properties[type - 1], power.emptyText);
+            viewkit::setText(*properties[type - 1], power.emptyText);
         }
 
         if (const MstGodLevel* next = master.getGodLevel(level + 1)) {
             const GodColumns cost = columnsOf(*next, type);
-            rolewidgets::setText(costs[type - 1],
-                                 "消耗 " + master.getItemName(cost.item) + " " +
-                                     CommonUtil::FormatNumber(getItemCount(player, cost.item)) + "/" +
-                                     CommonUtil::FormatNumber(BigInteger(cost.count)));
+            viewkit::setText(*costs[type - 1], "消耗 " + master.getItemName(cost.item) + " " +
+                                                   CommonUtil::FormatNumber(getItemCount(player, cost.item)) + "/" +
+                                                   CommonUtil::FormatNumber(BigInteger(cost.count)));
         } else {
-            rolewidgets::setText(costs[type - 1], "已达最大等级");
+            viewkit::setText(*costs[type - 1], "已达最大等级");
         }
     }
 }

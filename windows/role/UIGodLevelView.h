@@ -6,6 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIGodLevelView : public UIBaseView {
@@ -23,6 +24,8 @@ public:
     engine::Handle<engine::Text> Property3;
     engine::Handle<engine::Text> UpgradeCost3;
     engine::Handle<UIScaleButton> UpgradeBtn3;
+
+    static const UIWidgetTable<UIGodLevelView> widgets;
 
     void onMaskBtnClick();
     void onRefresh();

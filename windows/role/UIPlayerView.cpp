@@ -5,11 +5,11 @@
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/progression/GrowthLadders.h"
-#include "windows/role/RoleWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
-
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/RolePropertyCell";
 
 // The coin price of one level for a key; 0 when the row or its entry is missing (never inserts).
 BigInteger levelPrice(int32_t level, int32_t key) {
@@ -41,43 +41,54 @@ const RoleLabels* labelsFor(int32_t key) {
 
 }  // namespace
 
+const UIWidgetTable<RolePropertyCell> RolePropertyCell::widgets{
+    "Prefabs/UI/WrapGroup/RolePropertyCell",
+    {
+        {"UpgradeBtn1", &RolePropertyCell::UpgradeBtn1, &RolePropertyCell::onUpgradeBtnClick, 1},
+        {"UpgradeBtn2", &RolePropertyCell::UpgradeBtn2, &RolePropertyCell::onUpgradeBtnClick, 10},
+        {"PropertyLevel", &RolePropertyCell::PropertyLevel},
+        {"PropertyName", &RolePropertyCell::PropertyName},
+        {"PropertyValue", &RolePropertyCell::PropertyValue},
+        {"LevelName", &RolePropertyCell::LevelName},
+        {"PropertyName2", &RolePropertyCell::PropertyName2},
+        {"UpgradeCost1", &RolePropertyCell::UpgradeCost1},
+        {"UpgradeCost2", &RolePropertyCell::UpgradeCost2},
+    }};
+
+const UIWidgetTable<UIPlayerView> UIPlayerView::widgets{
+    "UIPlayer",
+    {
+        {"ContentRoot/MaskBtn", &UIPlayerView::MaskBtn, &UIPlayerView::onMaskBtnClick},
+        {"ContentRoot/RolePropertyList/RolePropertyListView/RolePropertyListContent", &UIPlayerView::RolePropertyGroup,
+         RolePropertyCell::widgets.name()},
+    }};
+
 RolePropertyCell::RolePropertyCell(int32_t rowId, UIPlayerView* view) : id(rowId), mainView(view) {
-    path = kCellTemplate;
+    path = widgets.name();
 }
 
 void RolePropertyCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const std::string owner = "RolePropertyCell";
-    UpgradeBtn1 = rolewidgets::find<UIScaleButton>(transform, owner, "UpgradeBtn1");
-    UpgradeBtn2 = rolewidgets::find<UIScaleButton>(transform, owner, "UpgradeBtn2");
-    rolewidgets::bindPress(UpgradeBtn1, this, &RolePropertyCell::onUpgradeBtnClick, int32_t{1});
-    rolewidgets::bindPress(UpgradeBtn2, this, &RolePropertyCell::onUpgradeBtnClick, int32_t{10});
-    PropertyLevel = rolewidgets::find<engine::Text>(transform, owner, "PropertyLevel");
-    PropertyName = rolewidgets::find<engine::Text>(transform, owner, "PropertyName");
-    PropertyValue = rolewidgets::find<engine::Text>(transform, owner, "PropertyValue");
-    LevelName = rolewidgets::find<engine::Text>(transform, owner, "LevelName");
-    PropertyName2 = rolewidgets::find<engine::Text>(transform, owner, "PropertyName2");
-    UpgradeCost1 = rolewidgets::find<engine::Text>(transform, owner, "UpgradeCost1");
-    UpgradeCost2 = rolewidgets::find<engine::Text>(transform, owner, "UpgradeCost2");
+    widgets.bind(*this);
     onRefresh();
 }
 
 void RolePropertyCell::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
     if (const RoleLabels* labels = labelsFor(id)) {
-        rolewidgets::setText(PropertyName, labels->name);
-        if (labels->name2) rolewidgets::setText(PropertyName2, labels->name2);
-        if (labels->levelName) rolewidgets::setText(LevelName, labels->levelName);
+        setText(PropertyName, labels->name);
+        if (labels->name2) setText(PropertyName2, labels->name2);
+        if (labels->levelName) setText(LevelName, labels->levelName);
         const BigInteger value = player.getPropertyValue(labels->propertyId);
-        rolewidgets::setText(PropertyValue, labels->percent ? CommonUtil::FormatNumberPercent(value, 2)
+        setText(PropertyValue, labels->percent ? CommonUtil::FormatNumberPercent(value, 2)
                                                             : CommonUtil::FormatNumber(value));
     }
     const int32_t* stored = player.role_property_level_array.find(id);
     const int32_t level = stored ? *stored : 0;
-    rolewidgets::setText(PropertyLevel, "Lv" + std::to_string(level));
+    setText(PropertyLevel, "Lv" + std::to_string(level));
 
     const BigInteger next = levelPrice(level + 1, id);
-    rolewidgets::setText(UpgradeCost1, next > BigInteger(0) ? CommonUtil::FormatNumber(next) : "已达最大等级");
+    setText(UpgradeCost1, next > BigInteger(0) ? CommonUtil::FormatNumber(next) : "已达最大等级");
 
     // Missing or free levels are skipped, not a stop.
     BigInteger sum(0);
@@ -85,7 +96,7 @@ void RolePropertyCell::onRefresh() {
         const BigInteger price = levelPrice(level + 1 + i, id);
         if (price > BigInteger(0)) sum = sum + price;
     }
-    rolewidgets::setText(UpgradeCost2, CommonUtil::FormatNumber(sum));
+    setText(UpgradeCost2, CommonUtil::FormatNumber(sum));
 }
 
 int RolePropertyCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -100,11 +111,7 @@ void RolePropertyCell::onUpgradeBtnClick(int32_t count) {
 
 void UIPlayerView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = engine::Handle<UIScaleButton>(
-        rolewidgets::find<UIScaleButton>(&transform(), "UIPlayer", "ContentRoot/MaskBtn"));
-    rolewidgets::bindViewPress(MaskBtn.get(), *this, &UIPlayerView::onMaskBtnClick);
-    RolePropertyGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/RolePropertyList/RolePropertyListView/RolePropertyListContent", kCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIPlayerView::Start() {

@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Text.h"
 
@@ -17,15 +18,17 @@ class RolePropertyCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UIPlayerView* mainView = nullptr;
-    engine::Text* PropertyLevel = nullptr;
-    engine::Text* PropertyName = nullptr;
-    engine::Text* PropertyValue = nullptr;
-    engine::Text* LevelName = nullptr;
-    engine::Text* PropertyName2 = nullptr;
-    engine::Text* UpgradeCost1 = nullptr;
-    engine::Text* UpgradeCost2 = nullptr;
-    UIScaleButton* UpgradeBtn1 = nullptr;
-    UIScaleButton* UpgradeBtn2 = nullptr;
+    engine::Handle<engine::Text> PropertyLevel;
+    engine::Handle<engine::Text> PropertyName;
+    engine::Handle<engine::Text> PropertyValue;
+    engine::Handle<engine::Text> LevelName;
+    engine::Handle<engine::Text> PropertyName2;
+    engine::Handle<engine::Text> UpgradeCost1;
+    engine::Handle<engine::Text> UpgradeCost2;
+    engine::Handle<UIScaleButton> UpgradeBtn1;
+    engine::Handle<UIScaleButton> UpgradeBtn2;
+
+    static const UIWidgetTable<RolePropertyCell> widgets;
 
     RolePropertyCell(int32_t id, UIPlayerView* mainView);
 
@@ -40,6 +43,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> RolePropertyGroup;
     std::vector<std::unique_ptr<RolePropertyCell>> RolePropertyList;
+
+    static const UIWidgetTable<UIPlayerView> widgets;
 
     void onMaskBtnClick();
     void initRolePropertyList();

@@ -2,17 +2,17 @@
 
 #include "core/CommonUtil.h"
 #include "core/NoticeManager.h"
+#include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/progression/GrowthLadders.h"
-#include "windows/role/RoleWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
-
-const char* const kRoleFormCellTemplate = "Prefabs/UI/WrapGroup/RoleFormCell";
-const char* const kRoleStarCellTemplate = "Prefabs/UI/WrapGroup/RoleStarCell";
-const char* const kSwordAdvanceCellTemplate = "Prefabs/UI/WrapGroup/SwordAdvanceCell";
 
 template <class Cell>
 int compareIds(const Cell& self, const WrapGroupCell& other) {
@@ -37,25 +37,74 @@ bool nextInLine(int32_t reached, int32_t id) {
     return false;
 }
 
+// "[<property name>] <value>" for a table property.
+std::string propertyText(const MstProperty& p) {
+    return "[" + StringManager::GetPropertyString(p.id) + "] " +
+           StringManager::GetPropertyValueStr(p.type, p.id, p.value);
+}
+
+template <class Cell>
+std::vector<UIWidget<Cell>> ladderWidgets() {
+    return {
+        {"UpgradeBtn", &Cell::UpgradeBtn, &Cell::onUpgradeBtnClick},
+        {"Level", &Cell::Level},
+        {"Property", &Cell::Property},
+        {"SwordLevel", &Cell::SwordLevel},
+        {"ItemCount", &Cell::ItemCount},
+        {"CoinCount", &Cell::CoinCount},
+        {"FinishState", &Cell::FinishState},
+        {"", &Cell::Bg},
+    };
+}
+
 }  // namespace
 
+const UIWidgetTable<RoleFormCell> RoleFormCell::widgets{
+    "Prefabs/UI/WrapGroup/RoleFormCell",
+    {
+        UIWidget<RoleFormCell>{"UnlockBtn", &RoleFormCell::UnlockBtn, &RoleFormCell::onUnlockBtnClick}.withLabel(),
+        {"Level", &RoleFormCell::Level},
+        {"Property1", &RoleFormCell::Property1},
+        {"Property2", &RoleFormCell::Property2},
+        {"Property3", &RoleFormCell::Property3},
+        {"NeedLevel", &RoleFormCell::NeedLevel},
+        {"ItemCount", &RoleFormCell::ItemCount},
+        {"CoinCount", &RoleFormCell::CoinCount},
+        {"ChooseState", &RoleFormCell::ChooseState},
+    }};
+const UIWidgetTable<RoleStarCell> RoleStarCell::widgets{"Prefabs/UI/WrapGroup/RoleStarCell",
+                                                        ladderWidgets<RoleStarCell>()};
+const UIWidgetTable<SwordAdvanceCell> SwordAdvanceCell::widgets{"Prefabs/UI/WrapGroup/SwordAdvanceCell",
+                                                                ladderWidgets<SwordAdvanceCell>()};
+const UIWidgetTable<UIRoleFormView> UIRoleFormView::widgets{
+    "UIRoleForm",
+    {
+        {"ContentRoot/MaskBtn", &UIRoleFormView::MaskBtn, &UIRoleFormView::onMaskBtnClick},
+        {"ContentRoot/RoleFormList/RoleFormListView/RoleFormListContent", &UIRoleFormView::RoleFormGroup,
+         RoleFormCell::widgets.name()},
+    }};
+const UIWidgetTable<UIRoleStarView> UIRoleStarView::widgets{
+    "UIRoleStar",
+    {
+        {"ContentRoot/MaskBtn", &UIRoleStarView::MaskBtn, &UIRoleStarView::onMaskBtnClick},
+        {"ContentRoot/RoleStarList/RoleStarListView/RoleStarListContent", &UIRoleStarView::RoleStarGroup,
+         RoleStarCell::widgets.name()},
+    }};
+const UIWidgetTable<UISwordAdvanceView> UISwordAdvanceView::widgets{
+    "UISwordAdvance",
+    {
+        {"ContentRoot/MaskBtn", &UISwordAdvanceView::MaskBtn, &UISwordAdvanceView::onMaskBtnClick},
+        {"ContentRoot/SwordAdvanceList/SwordAdvanceListView/SwordAdvanceListContent",
+         &UISwordAdvanceView::SwordAdvanceGroup, SwordAdvanceCell::widgets.name()},
+    }};
+
 RoleFormCell::RoleFormCell(int32_t rowId, UIRoleFormView* view) : id(rowId), mainView(view) {
-    path = kRoleFormCellTemplate;
+    path = widgets.name();
 }
 
 void RoleFormCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const std::string owner = "RoleFormCell";
-    UnlockBtn = rolewidgets::find<UIScaleButton>(transform, owner, "UnlockBtn");
-    rolewidgets::bindPress(UnlockBtn, this, &RoleFormCell::onUnlockBtnClick);
-    Level = rolewidgets::find<engine::Text>(transform, owner, "Level");
-    Property1 = rolewidgets::find<engine::Text>(transform, owner, "Property1");
-    Property2 = rolewidgets::find<engine::Text>(transform, owner, "Property2");
-    Property3 = rolewidgets::find<engine::Text>(transform, owner, "Property3");
-    NeedLevel = rolewidgets::find<engine::Text>(transform, owner, "NeedLevel");
-    ItemCount = rolewidgets::find<engine::Text>(transform, owner, "ItemCount");
-    CoinCount = rolewidgets::find<engine::Text>(transform, owner, "CoinCount");
-    ChooseState = rolewidgets::find<engine::Image>(transform, owner, "ChooseState");
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -63,18 +112,18 @@ void RoleFormCell::onRefresh() {
     const MstRoleForm* row = MasterManager::Instance().getRoleForm(id);
     if (!row) return;
     const PlyPlayer& player = DataManager::Instance().player;
-    rolewidgets::setText(Level, row->name);
-    rolewidgets::setText(Property1, rolewidgets::propertyText(row->property1));
-    rolewidgets::setText(Property2, rolewidgets::propertyText(row->property2));
-    rolewidgets::setText(Property3, rolewidgets::propertyText(row->property3));
-    rolewidgets::setText(NeedLevel, "角色 Lv" + std::to_string(row->need_level));
-    rolewidgets::setText(ItemCount, "菩提之心 x" + std::to_string(row->cost_item));
-    rolewidgets::setText(CoinCount, "灵石 x" + CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
+    setText(Level, row->name);
+    setText(Property1, propertyText(row->property1));
+    setText(Property2, propertyText(row->property2));
+    setText(Property3, propertyText(row->property3));
+    setText(NeedLevel, "角色 Lv" + std::to_string(row->need_level));
+    setText(ItemCount, "菩提之心 x" + std::to_string(row->cost_item));
+    setText(CoinCount, "灵石 x" + CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
     const bool owned = player.role_form_array.contains(id);
     const bool selected = owned && player.role_form_id == id;
-    if (UnlockBtn) UnlockBtn->setString(!owned ? "解锁" : selected ? "取消" : "选择");
-    rolewidgets::setShown(ChooseState, false);
-    if (selected) rolewidgets::setShown(ChooseState, true);
+    if (UIScaleButton* b = UnlockBtn.get()) b->setString(!owned ? "解锁" : selected ? "取消" : "选择");
+    show(ChooseState, false);
+    if (selected) show(ChooseState, true);
 }
 
 int RoleFormCell::RealCompareTo(const WrapGroupCell& other) const { return compareIds(*this, other); }
@@ -93,44 +142,32 @@ void RoleFormCell::onUnlockBtnClick() {
     onRefresh();
 }
 
-void LadderCellWidgets::findWidgets(const std::string& owner) {
-    UpgradeBtn = rolewidgets::find<UIScaleButton>(transform, owner, "UpgradeBtn");
-    Level = rolewidgets::find<engine::Text>(transform, owner, "Level");
-    Property = rolewidgets::find<engine::Text>(transform, owner, "Property");
-    SwordLevel = rolewidgets::find<engine::Text>(transform, owner, "SwordLevel");
-    ItemCount = rolewidgets::find<engine::Text>(transform, owner, "ItemCount");
-    CoinCount = rolewidgets::find<engine::Text>(transform, owner, "CoinCount");
-    FinishState = rolewidgets::find<engine::Text>(transform, owner, "FinishState");
-    Bg = transform ? transform->gameObject().getComponent<engine::Image>() : nullptr;
-    if (!Bg) engine::Debug::LogError(owner + ": no image on the cell root");
-}
-
 void LadderCellWidgets::drawReached(bool reached) {
-    rolewidgets::setShown(UpgradeBtn, !reached);
-    rolewidgets::setShown(FinishState, reached);
-    if (Bg) Bg->setColor(rolewidgets::widgetColor(CommonUtil::GetColor(reached ? "#FFFFFF" : "#7E7E7E")));
+    show(UpgradeBtn, !reached);
+    show(FinishState, reached);
+    if (engine::Image* bg = Bg.get())
+        bg->setColor(viewkit::widgetColor(CommonUtil::GetColor(reached ? "#FFFFFF" : "#7E7E7E")));
 }
 
 RoleStarCell::RoleStarCell(int32_t rowId, UIRoleStarView* view) : mainView(view) {
     id = rowId;
-    path = kRoleStarCellTemplate;
+    path = widgets.name();
 }
 
 void RoleStarCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    findWidgets("RoleStarCell");
-    rolewidgets::bindPress(UpgradeBtn, this, &RoleStarCell::onUpgradeBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
 void RoleStarCell::onRefresh() {
-    rolewidgets::setText(Level, "神元之力" + std::to_string(id) + "级");
+    setText(Level, "神元之力" + std::to_string(id) + "级");
     const MstRoleStar* row = MasterManager::Instance().getRoleStar(id);
     if (!row) return;
-    rolewidgets::setText(Property, "获得属性：" + rolewidgets::propertyText(row->property));
-    rolewidgets::setText(SwordLevel, "角色 Lv" + std::to_string(row->need_level));
-    rolewidgets::setText(ItemCount, "神元石 x" + std::to_string(row->cost_item_count));
-    rolewidgets::setText(CoinCount, "灵石 x" + CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
+    setText(Property, "获得属性：" + propertyText(row->property));
+    setText(SwordLevel, "角色 Lv" + std::to_string(row->need_level));
+    setText(ItemCount, "神元石 x" + std::to_string(row->cost_item_count));
+    setText(CoinCount, "灵石 x" + CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
     drawReached(DataManager::Instance().player.role_star_level >= id);
 }
 
@@ -145,24 +182,23 @@ void RoleStarCell::onUpgradeBtnClick() {
 
 SwordAdvanceCell::SwordAdvanceCell(int32_t rowId, UISwordAdvanceView* view) : mainView(view) {
     id = rowId;
-    path = kSwordAdvanceCellTemplate;
+    path = widgets.name();
 }
 
 void SwordAdvanceCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    findWidgets("SwordAdvanceCell");
-    rolewidgets::bindPress(UpgradeBtn, this, &SwordAdvanceCell::onUpgradeBtnClick);
+    widgets.bind(*this);
     onRefresh();
 }
 
 void SwordAdvanceCell::onRefresh() {
-    rolewidgets::setText(Level, "化圣" + std::to_string(id) + "级");
+    setText(Level, "化圣" + std::to_string(id) + "级");
     const MstSwordAdvance* row = MasterManager::Instance().getSwordAdvance(id);
     if (!row) return;
-    rolewidgets::setText(Property, "获得属性：" + rolewidgets::propertyText(row->property));
-    rolewidgets::setText(SwordLevel, "剑灵 Lv" + std::to_string(row->need_sword_level));
-    rolewidgets::setText(ItemCount, "圣灵草 x" + std::to_string(row->cost_item_count));
-    rolewidgets::setText(CoinCount, "灵石 x" + CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
+    setText(Property, "获得属性：" + propertyText(row->property));
+    setText(SwordLevel, "剑灵 Lv" + std::to_string(row->need_sword_level));
+    setText(ItemCount, "圣灵草 x" + std::to_string(row->cost_item_count));
+    setText(CoinCount, "灵石 x" + CommonUtil::FormatNumber(BigInteger(row->cost_coin)));
     drawReached(DataManager::Instance().player.sword_advance_level >= id);
 }
 
@@ -177,11 +213,7 @@ void SwordAdvanceCell::onUpgradeBtnClick() {
 
 void UIRoleFormView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = engine::Handle<UIScaleButton>(
-        rolewidgets::find<UIScaleButton>(&transform(), "UIRoleForm", "ContentRoot/MaskBtn"));
-    rolewidgets::bindViewPress(MaskBtn.get(), *this, &UIRoleFormView::onMaskBtnClick);
-    RoleFormGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/RoleFormList/RoleFormListView/RoleFormListContent", kRoleFormCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIRoleFormView::Start() {
@@ -210,11 +242,7 @@ void UIRoleFormView::refreshAll() {
 
 void UIRoleStarView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = engine::Handle<UIScaleButton>(
-        rolewidgets::find<UIScaleButton>(&transform(), "UIRoleStar", "ContentRoot/MaskBtn"));
-    rolewidgets::bindViewPress(MaskBtn.get(), *this, &UIRoleStarView::onMaskBtnClick);
-    RoleStarGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/RoleStarList/RoleStarListView/RoleStarListContent", kRoleStarCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIRoleStarView::Start() {
@@ -239,12 +267,7 @@ void UIRoleStarView::initRoleStarList() {
 
 void UISwordAdvanceView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = engine::Handle<UIScaleButton>(
-        rolewidgets::find<UIScaleButton>(&transform(), "UISwordAdvance", "ContentRoot/MaskBtn"));
-    rolewidgets::bindViewPress(MaskBtn.get(), *this, &UISwordAdvanceView::onMaskBtnClick);
-    SwordAdvanceGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/SwordAdvanceList/SwordAdvanceListView/SwordAdvanceListContent",
-        kSwordAdvanceCellTemplate);
+    widgets.bind(*this);
 }
 
 void UISwordAdvanceView::Start() {

@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -20,15 +21,17 @@ class RoleFormCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UIRoleFormView* mainView = nullptr;
-    UIScaleButton* UnlockBtn = nullptr;
-    engine::Text* Level = nullptr;
-    engine::Text* Property1 = nullptr;
-    engine::Text* Property2 = nullptr;
-    engine::Text* Property3 = nullptr;
-    engine::Text* NeedLevel = nullptr;
-    engine::Text* ItemCount = nullptr;
-    engine::Text* CoinCount = nullptr;
-    engine::Image* ChooseState = nullptr;
+    engine::Handle<UIScaleButton> UnlockBtn;
+    engine::Handle<engine::Text> Level;
+    engine::Handle<engine::Text> Property1;
+    engine::Handle<engine::Text> Property2;
+    engine::Handle<engine::Text> Property3;
+    engine::Handle<engine::Text> NeedLevel;
+    engine::Handle<engine::Text> ItemCount;
+    engine::Handle<engine::Text> CoinCount;
+    engine::Handle<engine::Image> ChooseState;
+
+    static const UIWidgetTable<RoleFormCell> widgets;
 
     RoleFormCell(int32_t id, UIRoleFormView* mainView);
 
@@ -42,17 +45,16 @@ public:
 class LadderCellWidgets : public WrapGroupCell {
 public:
     int32_t id = 0;
-    UIScaleButton* UpgradeBtn = nullptr;
-    engine::Text* Level = nullptr;
-    engine::Text* Property = nullptr;
-    engine::Text* SwordLevel = nullptr;
-    engine::Text* ItemCount = nullptr;
-    engine::Text* CoinCount = nullptr;
-    engine::Text* FinishState = nullptr;
-    engine::Image* Bg = nullptr;
+    engine::Handle<UIScaleButton> UpgradeBtn;
+    engine::Handle<engine::Text> Level;
+    engine::Handle<engine::Text> Property;
+    engine::Handle<engine::Text> SwordLevel;
+    engine::Handle<engine::Text> ItemCount;
+    engine::Handle<engine::Text> CoinCount;
+    engine::Handle<engine::Text> FinishState;
+    engine::Handle<engine::Image> Bg;
 
 protected:
-    void findWidgets(const std::string& owner);
     // Shows the press or the reached mark, and tints the row.
     void drawReached(bool reached);
 };
@@ -62,6 +64,8 @@ public:
     UIRoleStarView* mainView = nullptr;
 
     RoleStarCell(int32_t id, UIRoleStarView* mainView);
+
+    static const UIWidgetTable<RoleStarCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -75,6 +79,8 @@ public:
 
     SwordAdvanceCell(int32_t id, UISwordAdvanceView* mainView);
 
+    static const UIWidgetTable<SwordAdvanceCell> widgets;
+
     void OnCreateComplete() override;
     void onRefresh() override;
     int RealCompareTo(const WrapGroupCell& other) const override;
@@ -86,6 +92,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> RoleFormGroup;
     std::vector<std::unique_ptr<RoleFormCell>> RoleFormList;
+
+    static const UIWidgetTable<UIRoleFormView> widgets;
 
     void onMaskBtnClick();
     void initRoleFormList();
@@ -109,6 +117,8 @@ public:
     std::unique_ptr<UIWrapGroup> RoleStarGroup;
     std::vector<std::unique_ptr<RoleStarCell>> RoleStarList;
 
+    static const UIWidgetTable<UIRoleStarView> widgets;
+
     void onMaskBtnClick();
     void initRoleStarList();
     void clearRoleStarList();
@@ -129,6 +139,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> SwordAdvanceGroup;
     std::vector<std::unique_ptr<SwordAdvanceCell>> SwordAdvanceList;
+
+    static const UIWidgetTable<UISwordAdvanceView> widgets;
 
     void onMaskBtnClick();
     void initSwordAdvanceList();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <vector>
 
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
@@ -10,32 +11,73 @@
 #include "player/gear/LotteryRules.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/shop/ShopWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/RewardItemCell";
-const char* const kDetail = "ContentRoot/GroupDetialPanel/GroupDetialPanelContent/";
+const std::string kDetail = "ContentRoot/GroupDetialPanel/GroupDetialPanelContent/";
 
-void show(engine::GameObject* node, bool on) {
-    if (node) node->setActive(on);
+using V = UILotteryView;
+
+// Quality q (1..7): its odds text.
+engine::Handle<engine::Text> V::*const kQualityRates[7] = {&V::QualityRate1, &V::QualityRate2, &V::QualityRate3,
+                                                           &V::QualityRate4, &V::QualityRate5, &V::QualityRate6,
+                                                           &V::QualityRate7};
+
+std::vector<UIWidget<V>> lotteryWidgets();
+
+}  // namespace
+
+const UIWidgetTable<RewardItemCell> RewardItemCell::widgets{
+    "Prefabs/UI/WrapGroup/RewardItemCell",
+    {
+        {"ItemQaulity", &RewardItemCell::ItemQaulity},
+        {"ItemImg", &RewardItemCell::ItemImg},
+        {"ItemName", &RewardItemCell::ItemName},
+    }};
+
+namespace {
+
+std::vector<UIWidget<V>> lotteryWidgets() {
+    std::vector<UIWidget<V>> rows = {
+        {"ContentRoot/MaskBtn", &V::MaskBtn, &V::onMaskBtnClick},
+        {std::string("ContentRoot/") + "LotteryTenBtn", &V::LotteryTenBtn1,
+         std::function<void(V&)>([](V& v) { v.onLotteryBtnClick(1, 1); })},
+        {std::string("ContentRoot/") + "LotteryThreeBtn", &V::LotteryThreeBtn1,
+         std::function<void(V&)>([](V& v) { v.onLotteryBtnClick(1, 10); })},
+        {std::string("ContentRoot/") + "RemainCount", &V::RemainCount},
+        {"ContentRoot/RewardPanel", &V::RewardPanel},
+        {"ContentRoot/RewardPanel/RewardPanelContent/GetRewardBtn", &V::GetRewardBtn, &V::onGetRewardBtnClick},
+        {"ContentRoot/RewardPanel/RewardPanelContent/RewardList/RewardListView/RewardListContent", &V::RewardGroup,
+         RewardItemCell::widgets.name()},
+        {"ContentRoot/GroupDetialPanel", &V::GroupDetialPanel},
+        {"ContentRoot/GroupDetialPanel/GroupDetialPanelMaskBtn", &V::GroupDetialPanelMaskBtn,
+         &V::onGroupDetialPanelMaskBtnClick},
+        {kDetail + "ReduceGroupLevelBtn", &V::ReduceGroupLevelBtn, &V::onReduceGroupLevelBtnClick},
+        {kDetail + "AddGroupLevelBtn", &V::AddGroupLevelBtn, &V::onAddGroupLevelBtnClick},
+        {kDetail + "GroupLevel", &V::GroupLevel},
+    };
+    for (int q = 1; q <= 7; ++q) rows.push_back({kDetail + "QualityRate" + std::to_string(q), kQualityRates[q - 1]});
+    return rows;
 }
 
 }  // namespace
+
+const UIWidgetTable<UILotteryView> UILotteryView::widgets{"UILottery", lotteryWidgets()};
 
 // ---- RewardItemCell ----
 
 RewardItemCell::RewardItemCell(int32_t n, DropConfigElement reward, UILotteryView* view)
     : id(n), config(std::move(reward)), mainView(view) {
-    path = kCellTemplate;
+    path = widgets.name();
 }
 
 void RewardItemCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const char* owner = "RewardItemCell";
-    ItemQaulity = shopwidgets::find<engine::Image>(transform, owner, "ItemQaulity");
-    ItemImg = shopwidgets::find<engine::Image>(transform, owner, "ItemImg");
-    ItemName = shopwidgets::find<engine::Text>(transform, owner, "ItemName");
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -43,13 +85,9 @@ void RewardItemCell::onRefresh() {
     // Looked up as an item whatever the reward's type; anything else keeps the template's content.
     const MstItem* item = MasterManager::Instance().getItem(config.model_id);
     if (!item) return;
-    if (engine::Image* q = ItemQaulity.get())
-        q->setSprite(UIUtil::LoadSprite(MasterManager::getItemQualityPath(item->quality)));
-    if (engine::Image* img = ItemImg.get()) img->setSprite(UIUtil::LoadSprite(item->path));
-    if (engine::Text* t = ItemName.get()) {
-        t->setText(item->name + " x" + config.count.toString());
-        t->setColor(shopwidgets::widgetColor(CommonUtil::getColorByQuality(item->quality)));
-    }
+    viewkit::setSprite(ItemQaulity, MasterManager::getItemQualityPath(item->quality));
+    viewkit::setSprite(ItemImg, item->path);
+    setText(ItemName, item->name + " x" + config.count.toString(), CommonUtil::getColorByQuality(item->quality));
 }
 
 int RewardItemCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -61,54 +99,21 @@ int RewardItemCell::RealCompareTo(const WrapGroupCell& other) const {
 
 void UILotteryView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string owner = "UILottery";
-    const std::string detail = kDetail;
-    MaskBtn = shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/MaskBtn");
-    shopwidgets::bindViewPress(MaskBtn.get(), *this, &UILotteryView::onMaskBtnClick);
-    LotteryTenBtn1 = shopwidgets::find<UIScaleButton>(root, owner, std::string("ContentRoot/") + "LotteryTenBtn");
-    shopwidgets::bindViewPress(LotteryTenBtn1.get(), *this, [](UILotteryView& v) { v.onLotteryBtnClick(1, 1); });
-    LotteryThreeBtn1 =
-        shopwidgets::find<UIScaleButton>(root, owner, std::string("ContentRoot/") + "LotteryThreeBtn");
-    shopwidgets::bindViewPress(LotteryThreeBtn1.get(), *this, [](UILotteryView& v) { v.onLotteryBtnClick(1, 10); });
-    RemainCount = shopwidgets::find<engine::Text>(root, owner, std::string("ContentRoot/") + "RemainCount");
-
-    RewardPanel = shopwidgets::findObj(root, owner, "ContentRoot/RewardPanel");
+    widgets.bind(*this);
     show(RewardPanel, true);
-    GetRewardBtn = shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/RewardPanel/RewardPanelContent/GetRewardBtn");
-    shopwidgets::bindViewPress(GetRewardBtn.get(), *this, &UILotteryView::onGetRewardBtnClick);
-    RewardGroup = std::make_unique<UIWrapGroup>(
-        root, "ContentRoot/RewardPanel/RewardPanelContent/RewardList/RewardListView/RewardListContent", kCellTemplate);
-
-    GroupDetialPanel = shopwidgets::findObj(root, owner, "ContentRoot/GroupDetialPanel");
-    GroupDetialPanelMaskBtn =
-        shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/GroupDetialPanel/GroupDetialPanelMaskBtn");
-    shopwidgets::bindViewPress(GroupDetialPanelMaskBtn.get(), *this, &UILotteryView::onGroupDetialPanelMaskBtnClick);
-    ReduceGroupLevelBtn = shopwidgets::find<UIScaleButton>(root, owner, detail + "ReduceGroupLevelBtn");
-    shopwidgets::bindViewPress(ReduceGroupLevelBtn.get(), *this, &UILotteryView::onReduceGroupLevelBtnClick);
-    AddGroupLevelBtn = shopwidgets::find<UIScaleButton>(root, owner, detail + "AddGroupLevelBtn");
-    shopwidgets::bindViewPress(AddGroupLevelBtn.get(), *this, &UILotteryView::onAddGroupLevelBtnClick);
-    GroupLevel = shopwidgets::find<engine::Text>(root, owner, detail + "GroupLevel");
-    for (size_t i = 0; i < QualityRate.size(); ++i)
-        QualityRate[i] = shopwidgets::find<engine::Text>(root, owner, detail + "QualityRate" + std::to_string(i + 1));
-
-    // The template's odds button names the group it shows.
-    engine::Handle<UILotteryView> self(this);
-    registerHandler("onOpenGroupDetialPanelBtnClick",
-                    std::function<void(const std::string&)>([self](const std::string& arg) {
-                        UILotteryView* v = self.get();
-                        if (!v) return;
-                        int32_t group = 0;
-                        const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), group);
-                        if (ec != std::errc() || end != arg.data() + arg.size()) {
-                            engine::Debug::LogError("UILottery: bad lottery group " + arg);
-                            return;
-                        }
-                        v->onOpenGroupDetialPanelBtnClick(group);
-                    }));
-
+    viewkit::publicHandler(*this, "onOpenGroupDetialPanelBtnClick", &UILotteryView::onOpenGroupDetialPanelByName);
     show(RewardPanel, false);
     show(GroupDetialPanel, false);
+}
+
+void UILotteryView::onOpenGroupDetialPanelByName(const std::string& arg) {
+    int32_t group = 0;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), group);
+    if (ec != std::errc() || end != arg.data() + arg.size()) {
+        engine::Debug::LogError("UILottery: bad lottery group " + arg);
+        return;
+    }
+    onOpenGroupDetialPanelBtnClick(group);
 }
 
 void UILotteryView::Start() {
@@ -121,8 +126,7 @@ void UILotteryView::Update() { UIBaseView::Update(); }
 void UILotteryView::onInit(const std::string& v) { viewName = v; }
 
 void UILotteryView::onRefresh() {
-    if (engine::Text* t = RemainCount.get())
-        t->setText("剩余抽奖券：" + getItemCount(DataManager::Instance().player, kLotteryTicket).toString());
+    setText(RemainCount, "剩余抽奖券：" + getItemCount(DataManager::Instance().player, kLotteryTicket).toString());
 }
 
 void UILotteryView::onLotteryBtnClick(int32_t group, int32_t count) {
@@ -162,12 +166,11 @@ void UILotteryView::onOpenGroupDetialPanelBtnClick(int32_t group) {
 }
 
 void UILotteryView::onGroupDetialPanelRefresh() {
-    if (engine::Text* t = GroupLevel.get()) t->setText("等级 " + std::to_string(choose_group_level));
+    setText(GroupLevel, "等级 " + std::to_string(choose_group_level));
     OrderedMap<int32_t, int32_t> w = getLotteryWeightArray(choose_group_type, 1, choose_group_level);
-    for (size_t i = 0; i < QualityRate.size(); ++i) {
-        const int32_t* weight = w.find(static_cast<int32_t>(i + 1));
-        if (engine::Text* t = QualityRate[i].get())
-            t->setText(CommonUtil::FormatNumberPercent(BigInteger(weight ? *weight : 0), 2));
+    for (int32_t q = 1; q <= 7; ++q) {
+        const int32_t* weight = w.find(q);
+        setText(this->*kQualityRates[q - 1], CommonUtil::FormatNumberPercent(BigInteger(weight ? *weight : 0), 2));
     }
 }
 

@@ -2,13 +2,13 @@
 // The lottery window "UILottery": draws paid with tickets, the drawn rewards, and the odds of each quality
 // at a chosen lottery level.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "masterdata/ConfigRecords.h"
 #include "platform/widgets/Image.h"
@@ -27,6 +27,8 @@ public:
 
     RewardItemCell(int32_t id, DropConfigElement config, UILotteryView* mainView);
 
+    static const UIWidgetTable<RewardItemCell> widgets;
+
     void OnCreateComplete() override;
     void onRefresh() override;
     int RealCompareTo(const WrapGroupCell& other) const override;
@@ -39,18 +41,21 @@ public:
     engine::Handle<UIScaleButton> LotteryThreeBtn1;
     engine::Handle<engine::Text> RemainCount;
     std::vector<DropConfigElement> lotteryRewardArray;
-    engine::GameObject* RewardPanel = nullptr;
+    engine::Handle<engine::GameObject> RewardPanel;
     engine::Handle<UIScaleButton> GetRewardBtn;
     std::unique_ptr<UIWrapGroup> RewardGroup;
     std::vector<std::unique_ptr<RewardItemCell>> RewardList;
-    engine::GameObject* GroupDetialPanel = nullptr;
+    engine::Handle<engine::GameObject> GroupDetialPanel;
     engine::Handle<UIScaleButton> GroupDetialPanelMaskBtn;
     int32_t choose_group_level = 1;
     int32_t choose_group_type = 1;
     engine::Handle<UIScaleButton> ReduceGroupLevelBtn;
     engine::Handle<UIScaleButton> AddGroupLevelBtn;
     engine::Handle<engine::Text> GroupLevel;
-    std::array<engine::Handle<engine::Text>, 7> QualityRate;  // quality q at index q - 1
+    engine::Handle<engine::Text> QualityRate1, QualityRate2, QualityRate3, QualityRate4, QualityRate5, QualityRate6,
+        QualityRate7;
+
+    static const UIWidgetTable<UILotteryView> widgets;
 
     void onRefresh();
     void onLotteryBtnClick(int32_t group, int32_t count);
@@ -73,4 +78,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    // The template's odds button names its group as text.
+    void onOpenGroupDetialPanelByName(const std::string& group);
 };

@@ -1,6 +1,7 @@
 #include "windows/shop/UIShopView.h"
 
 #include <functional>
+#include <vector>
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
@@ -11,12 +12,13 @@
 #include "player/modules/PlayerModule.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
-#include "windows/shop/ShopWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
 
-const char* const kCellTemplate = "Prefabs/UI/WrapGroup/ShopItemCell";
-const char* const kAdvertContent = "ContentRoot/AdvertisePanel/AdvertiseContent/";
+const std::string kAdvertContent = "ContentRoot/AdvertisePanel/AdvertiseContent/";
 // From this many watches today the reward is paid without an advert.
 constexpr int32_t kFreeFromWatchCount = 20;
 constexpr int32_t kExtraBoxWatchCount = 15;
@@ -36,19 +38,19 @@ int32_t slotCounter(const PlyAdvertiseInfo& info, int32_t k) {
 }
 
 // "<item name> x<amount>" in the item's quality colour (quality 1 for an unknown item).
-void drawItemAmount(engine::Text* text, int32_t itemId, const BigInteger& amount) {
-    if (!text) return;
+void drawItemAmount(const engine::Handle<engine::Text>& text, int32_t itemId, const BigInteger& amount) {
     const MasterManager& mm = MasterManager::Instance();
     const MstItem* item = mm.getItem(itemId);
-    text->setText(mm.getItemName(itemId) + " x" + CommonUtil::FormatNumber(amount));
-    text->setColor(shopwidgets::widgetColor(CommonUtil::getColorByQuality(item ? item->quality : 1)));
+    setText(text, mm.getItemName(itemId) + " x" + CommonUtil::FormatNumber(amount),
+            CommonUtil::getColorByQuality(item ? item->quality : 1));
 }
 
-void drawItemIcons(engine::Image* quality, engine::Image* img, int32_t itemId) {
+void drawItemIcons(const engine::Handle<engine::Image>& quality, const engine::Handle<engine::Image>& img,
+                   int32_t itemId) {
     const MstItem* item = MasterManager::Instance().getItem(itemId);
     if (!item) return;
-    if (quality) quality->setSprite(UIUtil::LoadSprite(MasterManager::getItemQualityPath(item->quality)));
-    if (img) img->setSprite(UIUtil::LoadSprite(item->path));
+    viewkit::setSprite(quality, MasterManager::getItemQualityPath(item->quality));
+    viewkit::setSprite(img, item->path);
 }
 
 std::string fill2(std::string pattern, const std::string& a, const std::string& b) {
@@ -56,6 +58,29 @@ std::string fill2(std::string pattern, const std::string& a, const std::string& 
     pattern.replace(pattern.find("{1}"), 3, b);
     return pattern;
 }
+
+using V = UIShopView;
+
+// Advert slot k (1..6): its widgets.
+struct SlotWidgets {
+    engine::Handle<engine::Image> V::*Quality;
+    engine::Handle<engine::Image> V::*Img;
+    engine::Handle<engine::Text> V::*Reward;
+    engine::Handle<engine::Text> V::*Limit;
+    engine::Handle<UIScaleButton> V::*WatchAdvertiseBtn;
+};
+const SlotWidgets kSlots[6] = {
+    {&V::Quality1, &V::Img1, &V::Reward1, &V::Limit1, &V::WatchAdvertiseBtn1},
+    {&V::Quality2, &V::Img2, &V::Reward2, &V::Limit2, &V::WatchAdvertiseBtn2},
+    {&V::Quality3, &V::Img3, &V::Reward3, &V::Limit3, &V::WatchAdvertiseBtn3},
+    {&V::Quality4, &V::Img4, &V::Reward4, &V::Limit4, &V::WatchAdvertiseBtn4},
+    {&V::Quality5, &V::Img5, &V::Reward5, &V::Limit5, &V::WatchAdvertiseBtn5},
+    {&V::Quality6, &V::Img6, &V::Reward6, &V::Limit6, &V::WatchAdvertiseBtn6},
+};
+engine::Handle<engine::Text> V::*const kExtraTips[4] = {&V::AdvertiseExtraTips1, &V::AdvertiseExtraTips2,
+                                                         &V::AdvertiseExtraTips3, &V::AdvertiseExtraTips4};
+
+std::vector<UIWidget<V>> shopWidgets();
 
 }  // namespace
 
@@ -68,24 +93,62 @@ const std::array<AdvertiseShopSlot, 6> UIShopView::kAdvertiseSlots = {{
     {1515, 10, 5, 10},
 }};
 
+const UIWidgetTable<ShopItemCell> ShopItemCell::widgets{
+    "Prefabs/UI/WrapGroup/ShopItemCell",
+    {
+        {"BuyBtn", &ShopItemCell::BuyBtn,
+         std::function<void(ShopItemCell&)>([](ShopItemCell& c) {
+             if (c.mainView) c.mainView->onShopItemBtnClick(c.id);
+         })},
+        {"Quality", &ShopItemCell::Quality},
+        {"Img", &ShopItemCell::Img},
+        {"Reward", &ShopItemCell::Reward},
+        {"Cost", &ShopItemCell::Cost},
+        {"Limit", &ShopItemCell::Limit},
+    }};
+
+namespace {
+
+std::vector<UIWidget<V>> shopWidgets() {
+    std::vector<UIWidget<V>> rows = {
+        {"ContentRoot/MaskBtn", &V::MaskBtn, &V::onMaskBtnClick},
+        UIWidget<V>{"ContentRoot/OpenCoinBtn", &V::OpenCoinBtn, &V::onChooseShopType, 1}.withLabel(),
+        UIWidget<V>{"ContentRoot/OpenDiamondBtn", &V::OpenDiamondBtn, &V::onChooseShopType, 2}.withLabel(),
+        UIWidget<V>{"ContentRoot/OpenAdvertiseBtn", &V::OpenAdvertiseBtn, &V::onChooseShopType, 3}.withLabel(),
+        {kAdvertContent + "OpenActiveCodeBtn", &V::OpenActiveCodeBtn, &V::onOpenActiveCodeBtnClick},
+        {"ContentRoot/ShopPanel/ShopItemList/ShopItemListView/ShopItemListContent", &V::ShopItemGroup,
+         ShopItemCell::widgets.name()},
+        {"ContentRoot/ShopPanel", &V::ShopPanel},
+        {"ContentRoot/AdvertisePanel", &V::AdvertisePanel},
+    };
+    for (int n = 1; n <= 4; ++n)
+        rows.push_back({kAdvertContent + "AdvertiseExtraTips" + std::to_string(n), kExtraTips[n - 1]});
+    rows.push_back(UIWidget<V>{kAdvertContent + "GetAdvertiseExtraBoxRewardBtn", &V::GetAdvertiseExtraBoxRewardBtn,
+                               &V::onGetAdvertiseExtraBoxRewardBtn}
+                       .withLabel());
+    for (int32_t k = 1; k <= 6; ++k) {
+        const SlotWidgets& slot = kSlots[k - 1];
+        const std::string at = kAdvertContent + "AdvertiseItem" + std::to_string(k) + "/";
+        rows.push_back({at + "Quality", slot.Quality});
+        rows.push_back({at + "Img", slot.Img});
+        rows.push_back({at + "Reward", slot.Reward});
+        rows.push_back({at + "Limit", slot.Limit});
+        rows.push_back({at + "WatchAdvertiseBtn", slot.WatchAdvertiseBtn, &V::onWatchAdvertiseBtnClick, k});
+    }
+    return rows;
+}
+
+}  // namespace
+
+const UIWidgetTable<UIShopView> UIShopView::widgets{"UIShop", shopWidgets()};
+
 // ---- ShopItemCell ----
 
-ShopItemCell::ShopItemCell(int32_t rowId, UIShopView* view) : id(rowId), mainView(view) { path = kCellTemplate; }
+ShopItemCell::ShopItemCell(int32_t rowId, UIShopView* view) : id(rowId), mainView(view) { path = widgets.name(); }
 
 void ShopItemCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    const char* owner = "ShopItemCell";
-    BuyBtn = shopwidgets::find<UIScaleButton>(transform, owner, "BuyBtn");
-    Quality = shopwidgets::find<engine::Image>(transform, owner, "Quality");
-    Img = shopwidgets::find<engine::Image>(transform, owner, "Img");
-    Reward = shopwidgets::find<engine::Text>(transform, owner, "Reward");
-    Cost = shopwidgets::find<engine::Text>(transform, owner, "Cost");
-    Limit = shopwidgets::find<engine::Text>(transform, owner, "Limit");
-    // The row lives as long as its button: the view drops both together.
-    if (UIScaleButton* b = BuyBtn.get())
-        b->onClick.addListener([this] {
-            if (mainView) mainView->onShopItemBtnClick(id);
-        });
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -97,13 +160,11 @@ void ShopItemCell::onRefresh() {
     const int32_t b = entry ? entry->count : 0;
     const bool limited = row->buy_limit > 0;
     if (UIScaleButton* btn = BuyBtn.get()) btn->setInteractable(!(limited && b >= row->buy_limit));
-    if (engine::Text* t = Limit.get()) {
-        t->gameObject().setActive(limited);
-        if (limited) t->setText(std::to_string(b) + "/" + std::to_string(row->buy_limit));
-    }
-    drawItemIcons(Quality.get(), Img.get(), row->reward_id);
-    drawItemAmount(Reward.get(), row->reward_id, BigInteger(row->reward_count));
-    drawItemAmount(Cost.get(), row->cost_id, BigInteger(row->cost_count));
+    viewkit::show(Limit, limited);
+    if (limited) setText(Limit, std::to_string(b) + "/" + std::to_string(row->buy_limit));
+    drawItemIcons(Quality, Img, row->reward_id);
+    drawItemAmount(Reward, row->reward_id, BigInteger(row->reward_count));
+    drawItemAmount(Cost, row->cost_id, BigInteger(row->cost_count));
 }
 
 int ShopItemCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -115,49 +176,12 @@ int ShopItemCell::RealCompareTo(const WrapGroupCell& other) const {
 
 void UIShopView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string owner = "UIShop";
-    const std::string content = kAdvertContent;
-    MaskBtn = shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/MaskBtn");
-    shopwidgets::bindViewPress(MaskBtn.get(), *this, &UIShopView::onMaskBtnClick);
-    OpenCoinBtn = shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/OpenCoinBtn");
-    shopwidgets::bindViewPress(OpenCoinBtn.get(), *this, [](UIShopView& v) { v.onChooseShopType(1); });
-    OpenDiamondBtn = shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/OpenDiamondBtn");
-    shopwidgets::bindViewPress(OpenDiamondBtn.get(), *this, [](UIShopView& v) { v.onChooseShopType(2); });
-    OpenAdvertiseBtn = shopwidgets::find<UIScaleButton>(root, owner, "ContentRoot/OpenAdvertiseBtn");
-    shopwidgets::bindViewPress(OpenAdvertiseBtn.get(), *this, [](UIShopView& v) { v.onChooseShopType(3); });
-    OpenActiveCodeBtn = shopwidgets::find<UIScaleButton>(root, owner, content + "OpenActiveCodeBtn");
-    shopwidgets::bindViewPress(OpenActiveCodeBtn.get(), *this, &UIShopView::onOpenActiveCodeBtnClick);
-    ShopItemGroup = std::make_unique<UIWrapGroup>(
-        root, "ContentRoot/ShopPanel/ShopItemList/ShopItemListView/ShopItemListContent", kCellTemplate);
-    ShopPanel = shopwidgets::findObj(root, owner, "ContentRoot/ShopPanel");
-    AdvertisePanel = shopwidgets::findObj(root, owner, "ContentRoot/AdvertisePanel");
-    for (size_t i = 0; i < AdvertiseExtraTips.size(); ++i)
-        AdvertiseExtraTips[i] =
-            shopwidgets::find<engine::Text>(root, owner, content + "AdvertiseExtraTips" + std::to_string(i + 1));
-    GetAdvertiseExtraBoxRewardBtn =
-        shopwidgets::find<UIScaleButton>(root, owner, content + "GetAdvertiseExtraBoxRewardBtn");
-    shopwidgets::bindViewPress(GetAdvertiseExtraBoxRewardBtn.get(), *this,
-                               &UIShopView::onGetAdvertiseExtraBoxRewardBtn);
-    for (int32_t k = 1; k <= 6; ++k) {
-        const std::string slot = content + "AdvertiseItem" + std::to_string(k) + "/";
-        const size_t i = static_cast<size_t>(k - 1);
-        Quality[i] = shopwidgets::find<engine::Image>(root, owner, slot + "Quality");
-        Img[i] = shopwidgets::find<engine::Image>(root, owner, slot + "Img");
-        Reward[i] = shopwidgets::find<engine::Text>(root, owner, slot + "Reward");
-        Limit[i] = shopwidgets::find<engine::Text>(root, owner, slot + "Limit");
-        WatchAdvertiseBtn[i] = shopwidgets::find<UIScaleButton>(root, owner, slot + "WatchAdvertiseBtn");
-        shopwidgets::bindViewPress(WatchAdvertiseBtn[i].get(), *this,
-                                   [k](UIShopView& v) { v.onWatchAdvertiseBtnClick(k); });
-    }
+    widgets.bind(*this);
 }
 
 void UIShopView::Start() {
     UIBaseView::Start();
-    engine::Handle<UIShopView> self(this);
-    refreshListener_ = engine().events().addListener(GameEvent::OnUIShopRefresh, std::function<void()>([self] {
-                                                         if (UIShopView* v = self.get()) v->onRefresh();
-                                                     }));
+    listen(GameEvent::OnUIShopRefresh, [this] { onRefresh(); });
     onChooseShopType(1);
     onRefresh();
 }
@@ -166,30 +190,21 @@ void UIShopView::Update() { UIBaseView::Update(); }
 
 void UIShopView::onInit(const std::string& v) { viewName = v; }
 
-void UIShopView::onDestroy() {
-    UIBaseView::onDestroy();
-    if (refreshListener_ != 0) engine().events().removeListener(refreshListener_);
-    refreshListener_ = 0;
-}
+void UIShopView::onDestroy() { UIBaseView::onDestroy(); }
 
 void UIShopView::onChooseShopType(int32_t type) {
     choose_shop_type = type;
-    const char* const on = "#D4FF00";
-    const char* const off = "#FFFFFF";
-    if (type >= 1 && type <= 3) {
-        const std::array<UIScaleButton*, 3> tabs = {OpenCoinBtn.get(), OpenDiamondBtn.get(), OpenAdvertiseBtn.get()};
-        for (int32_t i = 0; i < 3; ++i)
-            if (tabs[static_cast<size_t>(i)])
-                tabs[static_cast<size_t>(i)]->setStringColor(CommonUtil::GetColor(i + 1 == type ? on : off));
-    }
+    if (type >= 1 && type <= 3)
+        viewkit::colourTabs({&OpenCoinBtn, &OpenDiamondBtn, &OpenAdvertiseBtn}, type, CommonUtil::GetColor("#D4FF00"),
+                            CommonUtil::GetColor("#FFFFFF"));
     if (type == 3) {
-        shopwidgets::placeNode(ShopPanel, kPageAside);
-        shopwidgets::placeNode(AdvertisePanel, kPageShown);
+        viewkit::moveTo(ShopPanel, kPageAside);
+        viewkit::moveTo(AdvertisePanel, kPageShown);
         return;
     }
     initShopItemList();
-    shopwidgets::placeNode(ShopPanel, kPageShown);
-    shopwidgets::placeNode(AdvertisePanel, kPageAside);
+    viewkit::moveTo(ShopPanel, kPageShown);
+    viewkit::moveTo(AdvertisePanel, kPageAside);
 }
 
 void UIShopView::clearShopItemList() {
@@ -241,30 +256,20 @@ void UIShopView::onMaskBtnClick() { UIManager::Instance().CloseUI("UIShop"); }
 void UIShopView::onRefresh() {
     const PlyAdvertiseInfo& info = DataManager::Instance().player.advertise_info;
     const int32_t w = info.watch_count;
-    for (size_t i = 0; i < AdvertiseExtraTips.size(); ++i)
-        if (engine::Text* t = AdvertiseExtraTips[i].get())
-            t->setText(fill2("当日观看次数：{0}/{1}", std::to_string(w), std::to_string((i + 1) * 5)));
-    if (UIScaleButton* b = GetAdvertiseExtraBoxRewardBtn.get()) {
-        if (w < kExtraBoxWatchCount) {
-            b->setString("未完成");
-            b->setStringColor(CommonUtil::GetColor("#F82312"));
-            b->setInteractable(false);
-        } else if (info.extra_box_reward == 0) {
-            b->setString("可领取");
-            b->setStringColor(CommonUtil::GetColor("#3C6500"));
-            b->setInteractable(true);
-        } else {
-            b->setString("已领取");
-            b->setStringColor(CommonUtil::GetColor("#2E2E2E"));
-            b->setInteractable(false);
-        }
-    }
+    for (int n = 1; n <= 4; ++n)
+        setText(this->*kExtraTips[n - 1], fill2("当日观看次数：{0}/{1}", std::to_string(w), std::to_string(n * 5)));
+    if (w < kExtraBoxWatchCount)
+        viewkit::setButton(GetAdvertiseExtraBoxRewardBtn, false, "未完成", CommonUtil::GetColor("#F82312"));
+    else if (info.extra_box_reward == 0)
+        viewkit::setButton(GetAdvertiseExtraBoxRewardBtn, true, "可领取", CommonUtil::GetColor("#3C6500"));
+    else
+        viewkit::setButton(GetAdvertiseExtraBoxRewardBtn, false, "已领取", CommonUtil::GetColor("#2E2E2E"));
     for (int32_t k = 1; k <= 6; ++k) {
-        const size_t i = static_cast<size_t>(k - 1);
-        const AdvertiseShopSlot& slot = kAdvertiseSlots[i];
-        drawItemIcons(Quality[i].get(), Img[i].get(), slot.itemId);
-        drawItemAmount(Reward[i].get(), slot.itemId, BigInteger(slot.amount));
-        if (engine::Text* t = Limit[i].get())
-            t->setText(fill2("次数：{0}/{1}", std::to_string(slotCounter(info, k)), std::to_string(slot.dailyLimit)));
+        const SlotWidgets& widgetsOf = kSlots[k - 1];
+        const AdvertiseShopSlot& slot = kAdvertiseSlots[static_cast<size_t>(k - 1)];
+        drawItemIcons(this->*widgetsOf.Quality, this->*widgetsOf.Img, slot.itemId);
+        drawItemAmount(this->*widgetsOf.Reward, slot.itemId, BigInteger(slot.amount));
+        setText(this->*widgetsOf.Limit,
+                fill2("次数：{0}/{1}", std::to_string(slotCounter(info, k)), std::to_string(slot.dailyLimit)));
     }
 }

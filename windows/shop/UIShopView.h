@@ -9,8 +9,8 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
-#include "platform/engine/EventBus.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
@@ -28,6 +28,8 @@ public:
     engine::Handle<engine::Text> Limit;
 
     ShopItemCell(int32_t id, UIShopView* mainView);
+
+    static const UIWidgetTable<ShopItemCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -54,16 +56,30 @@ public:
     std::unique_ptr<UIWrapGroup> ShopItemGroup;
     std::vector<std::unique_ptr<ShopItemCell>> ShopItemList;
     int32_t choose_shop_type = 1;
-    engine::GameObject* ShopPanel = nullptr;
-    engine::GameObject* AdvertisePanel = nullptr;
-    std::array<engine::Handle<engine::Text>, 4> AdvertiseExtraTips;
+    engine::Handle<engine::GameObject> ShopPanel;
+    engine::Handle<engine::GameObject> AdvertisePanel;
+    engine::Handle<engine::Text> AdvertiseExtraTips1, AdvertiseExtraTips2, AdvertiseExtraTips3, AdvertiseExtraTips4;
     engine::Handle<UIScaleButton> GetAdvertiseExtraBoxRewardBtn;
-    // Slot k (1..6) at index k - 1.
-    std::array<engine::Handle<engine::Image>, 6> Quality;
-    std::array<engine::Handle<engine::Image>, 6> Img;
-    std::array<engine::Handle<engine::Text>, 6> Reward;
-    std::array<engine::Handle<engine::Text>, 6> Limit;
-    std::array<engine::Handle<UIScaleButton>, 6> WatchAdvertiseBtn;
+    engine::Handle<engine::Image> Quality1, Img1;
+    engine::Handle<engine::Text> Reward1, Limit1;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn1;
+    engine::Handle<engine::Image> Quality2, Img2;
+    engine::Handle<engine::Text> Reward2, Limit2;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn2;
+    engine::Handle<engine::Image> Quality3, Img3;
+    engine::Handle<engine::Text> Reward3, Limit3;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn3;
+    engine::Handle<engine::Image> Quality4, Img4;
+    engine::Handle<engine::Text> Reward4, Limit4;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn4;
+    engine::Handle<engine::Image> Quality5, Img5;
+    engine::Handle<engine::Text> Reward5, Limit5;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn5;
+    engine::Handle<engine::Image> Quality6, Img6;
+    engine::Handle<engine::Text> Reward6, Limit6;
+    engine::Handle<UIScaleButton> WatchAdvertiseBtn6;
+
+    static const UIWidgetTable<UIShopView> widgets;
 
     void onChooseShopType(int32_t type);
     void initShopItemList();
@@ -83,7 +99,4 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-private:
-    engine::ListenerId refreshListener_ = 0;
 };

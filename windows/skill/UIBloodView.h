@@ -1,11 +1,11 @@
 #pragma once
 // The bloodline window "UIBlood": seven fixed rows, each with a level and a star button, and a reset.
 
-#include <array>
 #include <string>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIBloodView : public UIBaseView {
@@ -14,13 +14,22 @@ public:
     engine::Handle<UIScaleButton> ResetBtn;
     engine::Handle<engine::Text> TotalPoint;
     engine::Handle<engine::Text> UsePoint;
-    // Index 0 is bloodline 1.
-    std::array<engine::Handle<engine::Text>, 7> Name;
-    std::array<engine::Handle<engine::Text>, 7> StarLevel;
-    std::array<engine::Handle<engine::Text>, 7> StarCostItem;
-    engine::Handle<engine::Text> Tips7;
-    std::array<engine::Handle<UIScaleButton>, 7> StartBtn;
-    std::array<engine::Handle<UIScaleButton>, 7> UpgradeBtn;
+    engine::Handle<engine::Text> Name1, StarLevel1, StarCostItem1;
+    engine::Handle<UIScaleButton> StartBtn1, UpgradeBtn1;
+    engine::Handle<engine::Text> Name2, StarLevel2, StarCostItem2;
+    engine::Handle<UIScaleButton> StartBtn2, UpgradeBtn2;
+    engine::Handle<engine::Text> Name3, StarLevel3, StarCostItem3;
+    engine::Handle<UIScaleButton> StartBtn3, UpgradeBtn3;
+    engine::Handle<engine::Text> Name4, StarLevel4, StarCostItem4;
+    engine::Handle<UIScaleButton> StartBtn4, UpgradeBtn4;
+    engine::Handle<engine::Text> Name5, StarLevel5, StarCostItem5;
+    engine::Handle<UIScaleButton> StartBtn5, UpgradeBtn5;
+    engine::Handle<engine::Text> Name6, StarLevel6, StarCostItem6;
+    engine::Handle<UIScaleButton> StartBtn6, UpgradeBtn6;
+    engine::Handle<engine::Text> Name7, StarLevel7, StarCostItem7, Tips7;
+    engine::Handle<UIScaleButton> StartBtn7, UpgradeBtn7;
+
+    static const UIWidgetTable<UIBloodView> widgets;
 
     void onMaskBtnClick();
     void onResetBtnClick();

@@ -1,21 +1,53 @@
 #include "windows/skill/UIBulletView.h"
 
-#include <cstdio>
+#include <vector>
 
+#include "core/CommonUtil.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/gear/BulletRules.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/skill/SkillWidgets.h"
+#include "windows/ViewKit.h"
 
-using namespace skillwidgets;
+using viewkit::setText;
 
 namespace {
 
 const char* const kRowRoot = "ContentRoot/BulletList/BulletListView/BulletListContent/Blood";
-const char* const kNames[5] = {"重伤", "迅捷", "聚合", "纯粹", "虚幻"};
 constexpr int32_t kFirstId = 11001;
+
+using TextField = engine::Handle<engine::Text> UIBulletView::*;
+
+// Row N (upgrade 11000 + N): its name prefix and fields.
+struct BulletRow {
+    const char* prefix;
+    TextField Name, Desc, CostItem;
+    engine::Handle<UIScaleButton> UIBulletView::*UpgradeBtn;
+};
+
+const BulletRow kRows[5] = {
+    {"重伤", &UIBulletView::Name1, &UIBulletView::Desc1, &UIBulletView::CostItem1, &UIBulletView::UpgradeBtn1},
+    {"迅捷", &UIBulletView::Name2, &UIBulletView::Desc2, &UIBulletView::CostItem2, &UIBulletView::UpgradeBtn2},
+    {"聚合", &UIBulletView::Name3, &UIBulletView::Desc3, &UIBulletView::CostItem3, &UIBulletView::UpgradeBtn3},
+    {"纯粹", &UIBulletView::Name4, &UIBulletView::Desc4, &UIBulletView::CostItem4, &UIBulletView::UpgradeBtn4},
+    {"虚幻", &UIBulletView::Name5, &UIBulletView::Desc5, &UIBulletView::CostItem5, &UIBulletView::UpgradeBtn5},
+};
+
+std::vector<UIWidget<UIBulletView>> bulletWidgets() {
+    std::vector<UIWidget<UIBulletView>> rows = {
+        {"ContentRoot/MaskBtn", &UIBulletView::MaskBtn, &UIBulletView::onMaskBtnClick},
+    };
+    for (int32_t n = 1; n <= 5; ++n) {
+        const BulletRow& row = kRows[n - 1];
+        const std::string at = kRowRoot + std::to_string(n) + "/";
+        rows.push_back({at + "Name", row.Name});
+        rows.push_back({at + "Desc", row.Desc});
+        rows.push_back({at + "CostItem", row.CostItem});
+        rows.push_back({at + "UpgradeBtn", row.UpgradeBtn, &UIBulletView::onUpgradeBtnClick, kFirstId + n - 1});
+    }
+    return rows;
+}
 
 // A level row lacking the entry for this upgrade counts as no row.
 const int32_t* entry(const MstBullet* row, const std::map<int32_t, int32_t> MstBullet::*column, int32_t id) {
@@ -24,11 +56,7 @@ const int32_t* entry(const MstBullet* row, const std::map<int32_t, int32_t> MstB
     return it == (row->*column).end() ? nullptr : &it->second;
 }
 
-std::string percent(int32_t v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<float>(v) / 100.0f);
-    return buf;
-}
+std::string percent(int32_t v) { return CommonUtil::FormatFixed(static_cast<float>(v) / 100.0f, 2); }
 
 std::string effectText(int32_t id, const int32_t* v) {
     switch (id) {
@@ -42,21 +70,11 @@ std::string effectText(int32_t id, const int32_t* v) {
 
 }  // namespace
 
+const UIWidgetTable<UIBulletView> UIBulletView::widgets{"UIBullet", bulletWidgets()};
+
 void UIBulletView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string owner = "UIBullet";
-    MaskBtn = find<UIScaleButton>(root, owner, "ContentRoot/MaskBtn");
-    bind<UIBulletView>(MaskBtn.get(), *this, [](UIBulletView& v) { v.onMaskBtnClick(); });
-    for (int i = 0; i < 5; ++i) {
-        const std::string row = kRowRoot + std::to_string(i + 1) + "/";
-        const int32_t id = kFirstId + i;
-        Name[i] = find<engine::Text>(root, owner, row + "Name");
-        Desc[i] = find<engine::Text>(root, owner, row + "Desc");
-        CostItem[i] = find<engine::Text>(root, owner, row + "CostItem");
-        UpgradeBtn[i] = find<UIScaleButton>(root, owner, row + "UpgradeBtn");
-        bind<UIBulletView>(UpgradeBtn[i].get(), *this, [id](UIBulletView& v) { v.onUpgradeBtnClick(id); });
-    }
+    widgets.bind(*this);
 }
 
 void UIBulletView::Start() {
@@ -80,14 +98,15 @@ void UIBulletView::onRefresh() {
     PlyPlayer& player = DataManager::Instance().player;
     MasterManager& master = MasterManager::Instance();
     for (int i = 0; i < 5; ++i) {
+        const BulletRow& row = kRows[i];
         const int32_t id = kFirstId + i;
         const PlyBullet* bullet = player.bullet_array.find(id);
         const int32_t level = bullet ? bullet->level : 0;
-        setText(Name[i], std::string(kNames[i]) + "(Lv" + std::to_string(level) + ")");
+        setText(this->*row.Name, std::string(row.prefix) + "(Lv" + std::to_string(level) + ")");
         const int32_t* cost = entry(master.getBullet(level + 1), &MstBullet::costArray, id);
-        setText(CostItem[i], cost ? master.getItemName(id) + " " + getItemCount(player, id).toString() + "/" +
-                                        std::to_string(*cost)
-                                  : std::string("已达最大等级"));
-        setText(Desc[i], effectText(id, entry(master.getBullet(level), &MstBullet::paramArray, id)));
+        setText(this->*row.CostItem, cost ? master.getItemName(id) + " " + getItemCount(player, id).toString() + "/" +
+                                                std::to_string(*cost)
+                                          : std::string("已达最大等级"));
+        setText(this->*row.Desc, effectText(id, entry(master.getBullet(level), &MstBullet::paramArray, id)));
     }
 }

@@ -1,21 +1,28 @@
 #pragma once
 // The energy bullet window "UIBullet": five fixed rows, upgrades 11001 to 11005, each paid with its own item.
 
-#include <array>
 #include <string>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UIBulletView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> MaskBtn;
-    // Index 0 is row 1 (upgrade 11001).
-    std::array<engine::Handle<engine::Text>, 5> Name;
-    std::array<engine::Handle<engine::Text>, 5> Desc;
-    std::array<engine::Handle<engine::Text>, 5> CostItem;
-    std::array<engine::Handle<UIScaleButton>, 5> UpgradeBtn;
+    engine::Handle<engine::Text> Name1, Desc1, CostItem1;
+    engine::Handle<UIScaleButton> UpgradeBtn1;
+    engine::Handle<engine::Text> Name2, Desc2, CostItem2;
+    engine::Handle<UIScaleButton> UpgradeBtn2;
+    engine::Handle<engine::Text> Name3, Desc3, CostItem3;
+    engine::Handle<UIScaleButton> UpgradeBtn3;
+    engine::Handle<engine::Text> Name4, Desc4, CostItem4;
+    engine::Handle<UIScaleButton> UpgradeBtn4;
+    engine::Handle<engine::Text> Name5, Desc5, CostItem5;
+    engine::Handle<UIScaleButton> UpgradeBtn5;
+
+    static const UIWidgetTable<UIBulletView> widgets;
 
     void onMaskBtnClick();
     void onUpgradeBtnClick(int32_t id);

@@ -1,7 +1,5 @@
 #include "windows/skill/UISkillView.h"
 
-#include <cstdio>
-
 #include "battle/BattleModule.h"
 #include "core/CommonUtil.h"
 #include "core/StringManager.h"
@@ -10,14 +8,15 @@
 #include "player/DataManager.h"
 #include "player/gear/SkillRules.h"
 #include "player/modules/PlyPlayerRules.h"
-#include "windows/skill/SkillWidgets.h"
+#include "windows/ViewKit.h"
 
-using namespace skillwidgets;
+using viewkit::setColor;
+using viewkit::setFill;
+using viewkit::setSprite;
+using viewkit::setText;
 
 namespace {
 
-const char* const kSkillCellTemplate = "Prefabs/UI/WrapGroup/SkillCell";
-const char* const kStateCellTemplate = "Prefabs/UI/WrapGroup/SkillStateCell";
 const char* const kDefaultSkillSprite = "Images/game/material/item/item_skill_0";
 constexpr int32_t kDefaultChoice = 301001;
 
@@ -47,28 +46,54 @@ ChipProgress chipProgress(const PlyPlayer& player, int32_t id) {
     return p;
 }
 
-engine::Color widgetColor(const ::Color& c) { return engine::Color::fromBytes(c.r, c.g, c.b, c.a); }
-
-std::string twoDecimals(float v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
-
 }  // namespace
 
-SkillCell::SkillCell(int32_t skill, UISkillView* view) : id(skill), mainView(view) { path = kSkillCellTemplate; }
+const UIWidgetTable<SkillCell> SkillCell::widgets{
+    "Prefabs/UI/WrapGroup/SkillCell",
+    {
+        {"", &SkillCell::Bg},
+        {"Quality", &SkillCell::Quality},
+        {"Img", &SkillCell::Img},
+        {"Level", &SkillCell::Level},
+        {"Chip", &SkillCell::Chip},
+        {"Progress", &SkillCell::Progress},
+        {"ClickBtn", &SkillCell::ClickBtn, &SkillCell::onClickBtnClick},
+    }};
+
+const UIWidgetTable<SkillStateCell> SkillStateCell::widgets{
+    "Prefabs/UI/WrapGroup/SkillStateCell",
+    {
+        {"SkillBg", &SkillStateCell::SkillBg},
+        {"SkillImg", &SkillStateCell::SkillImg},
+    }};
+
+const UIWidgetTable<UISkillView> UISkillView::widgets{
+    "UISkill",
+    {
+        {"ContentRoot/MaskBtn", &UISkillView::MaskBtn, &UISkillView::onMaskBtnClick},
+        {"ContentRoot/SkillList/SkillListView/SkillListContent", &UISkillView::SkillGroup, SkillCell::widgets.name()},
+        {"ContentRoot/TotalRate", &UISkillView::TotalRate},
+        {"ContentRoot/UpgradeAllBtn", &UISkillView::UpgradeAllBtn, &UISkillView::onUpgradeAllBtnClick},
+        {"ContentRoot/QualityImg", &UISkillView::QualityImg},
+        {"ContentRoot/Img", &UISkillView::Img},
+        {"ContentRoot/Name", &UISkillView::Name},
+        {"ContentRoot/Quality", &UISkillView::Quality},
+        {"ContentRoot/Level", &UISkillView::Level},
+        {"ContentRoot/ChipCount", &UISkillView::ChipCount},
+        {"ContentRoot/NormalRate", &UISkillView::NormalRate},
+        {"ContentRoot/Progress", &UISkillView::Progress},
+        {"ContentRoot/UpgradeBtn", &UISkillView::UpgradeBtn, &UISkillView::onUpgradeBtnClick},
+        {"ContentRoot/OpenLotteryBtn", &UISkillView::OpenLotteryBtn, &UISkillView::onOpenLotteryBtnClick},
+        {"ContentRoot/CoolDown", &UISkillView::CoolDown},
+        {"ContentRoot/Damage", &UISkillView::Damage},
+        {"ContentRoot/Desc", &UISkillView::Desc},
+    }};
+
+SkillCell::SkillCell(int32_t skill, UISkillView* view) : id(skill), mainView(view) { path = widgets.name(); }
 
 void SkillCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    Bg = engine::Handle<engine::Image>(transform ? transform->gameObject().getComponent<engine::Image>() : nullptr);
-    Quality = find<engine::Image>(transform, "SkillCell", "Quality");
-    Img = find<engine::Image>(transform, "SkillCell", "Img");
-    Level = find<engine::Text>(transform, "SkillCell", "Level");
-    Chip = find<engine::Text>(transform, "SkillCell", "Chip");
-    Progress = find<engine::Slider>(transform, "SkillCell", "Progress");
-    ClickBtn = find<UIScaleButton>(transform, "SkillCell", "ClickBtn");
-    if (UIScaleButton* b = ClickBtn.get()) b->onClick.addListener([this] { onClickBtnClick(); });
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -81,14 +106,14 @@ void SkillCell::onRefresh() {
     const MstSkill* row = master.getSkill(id);
     if (!row) return;
     const PlyPlayer& player = DataManager::Instance().player;
-    if (engine::Image* q = Quality.get()) q->setSprite(UIUtil::LoadSprite(MasterManager::getArtifactQualityPath(row->quality)));
-    if (engine::Image* img = Img.get()) img->setSprite(UIUtil::LoadSprite(master.getItemPath(id)));
+    setSprite(Quality, MasterManager::getArtifactQualityPath(row->quality));
+    setSprite(Img, master.getItemPath(id));
     setText(Level, std::to_string(skillLevel(player, id)));
     const ChipProgress chips = chipProgress(player, id);
     setText(Chip, chips.text());
-    if (engine::Slider* s = Progress.get()) s->setValue(chips.fill());
+    setFill(Progress, chips.fill());
     const bool chosen = mainView && mainView->choose_id == id;
-    if (engine::Image* bg = Bg.get()) bg->setColor(widgetColor(CommonUtil::GetColor(chosen ? "#D5FF12" : "#FFFFFF")));
+    setColor(Bg, CommonUtil::GetColor(chosen ? "#D5FF12" : "#FFFFFF"));
 }
 
 int SkillCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -96,17 +121,16 @@ int SkillCell::RealCompareTo(const WrapGroupCell& other) const {
     return o && id < o->id ? -1 : 1;
 }
 
-SkillStateCell::SkillStateCell(int32_t skill) : skillId(skill) { path = kStateCellTemplate; }
+SkillStateCell::SkillStateCell(int32_t skill) : skillId(skill) { path = widgets.name(); }
 
 void SkillStateCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    SkillBg = find<engine::Image>(transform, "SkillStateCell", "SkillBg");
-    SkillImg = find<engine::Image>(transform, "SkillStateCell", "SkillImg");
+    widgets.bind(*this);
     std::string sprite = kDefaultSkillSprite;
     if (skillId != 1)
         if (const MstItem* item = MasterManager::Instance().getItem(skillId)) sprite = item->path;
-    if (engine::Image* bg = SkillBg.get()) bg->setSprite(UIUtil::LoadSprite(sprite));
-    if (engine::Image* img = SkillImg.get()) img->setSprite(UIUtil::LoadSprite(sprite));
+    setSprite(SkillBg, sprite);
+    setSprite(SkillImg, sprite);
     onRefresh();
 }
 
@@ -116,7 +140,7 @@ void SkillStateCell::onRefresh() {
     if (!hero) return;
     for (const SkillInfo& skill : hero->skillArray) {
         if (skill.skill_id != skillId) continue;
-        if (engine::Image* img = SkillImg.get()) img->setFillAmount(skill.use_timer / hero->getSkillCd(skill.skill_id));
+        setFill(SkillImg, skill.use_timer / hero->getSkillCd(skill.skill_id));
     }
 }
 
@@ -127,33 +151,7 @@ int SkillStateCell::RealCompareTo(const WrapGroupCell& other) const {
 
 void UISkillView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string owner = "UISkill";
-    auto text = [&](const char* name) { return find<engine::Text>(root, owner, std::string("ContentRoot/") + name); };
-    auto image = [&](const char* name) { return find<engine::Image>(root, owner, std::string("ContentRoot/") + name); };
-    auto button = [&](const char* name) { return find<UIScaleButton>(root, owner, std::string("ContentRoot/") + name); };
-    MaskBtn = button("MaskBtn");
-    SkillGroup = std::make_unique<UIWrapGroup>(root, "ContentRoot/SkillList/SkillListView/SkillListContent",
-                                               kSkillCellTemplate);
-    TotalRate = text("TotalRate");
-    UpgradeAllBtn = button("UpgradeAllBtn");
-    QualityImg = image("QualityImg");
-    Img = image("Img");
-    Name = text("Name");
-    Quality = text("Quality");
-    Level = text("Level");
-    ChipCount = text("ChipCount");
-    NormalRate = text("NormalRate");
-    Progress = find<engine::Slider>(root, owner, "ContentRoot/Progress");
-    UpgradeBtn = button("UpgradeBtn");
-    OpenLotteryBtn = button("OpenLotteryBtn");
-    CoolDown = text("CoolDown");
-    Damage = text("Damage");
-    Desc = text("Desc");
-    bind<UISkillView>(MaskBtn.get(), *this, [](UISkillView& v) { v.onMaskBtnClick(); });
-    bind<UISkillView>(UpgradeAllBtn.get(), *this, [](UISkillView& v) { v.onUpgradeAllBtnClick(); });
-    bind<UISkillView>(UpgradeBtn.get(), *this, [](UISkillView& v) { v.onUpgradeBtnClick(); });
-    bind<UISkillView>(OpenLotteryBtn.get(), *this, [](UISkillView& v) { v.onOpenLotteryBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UISkillView::Start() {
@@ -220,19 +218,18 @@ void UISkillView::onRefresh() {
     const MstSkill* row = master.getSkill(choose_id);
     if (!row) return;
     const int32_t level = skillLevel(player, choose_id);
-    if (engine::Image* q = QualityImg.get()) q->setSprite(UIUtil::LoadSprite(MasterManager::getArtifactQualityPath(row->quality)));
-    if (engine::Image* img = Img.get()) img->setSprite(UIUtil::LoadSprite(master.getItemPath(choose_id)));
+    setSprite(QualityImg, MasterManager::getArtifactQualityPath(row->quality));
+    setSprite(Img, master.getItemPath(choose_id));
     setText(Level, "等级" + std::to_string(level));
     setText(Name, row->name);
-    setText(Quality, StringManager::GetEquipQualityString(row->quality));
-    if (engine::Text* t = Quality.get()) t->setColor(widgetColor(CommonUtil::getColorByQuality(row->quality)));
+    setText(Quality, StringManager::GetEquipQualityString(row->quality), CommonUtil::getColorByQuality(row->quality));
     const ChipProgress chips = chipProgress(player, choose_id);
-    if (engine::Slider* s = Progress.get()) s->setValue(chips.fill());
+    setFill(Progress, chips.fill());
     setText(ChipCount, chips.text());
     const long long rate =
         row->normal_rate + static_cast<long long>(row->normal_level_rate) * (level > 1 ? level - 1 : 0);
     setText(NormalRate, "+" + CommonUtil::FormatNumberPercent(BigInteger(rate), 2));
-    setText(CoolDown, twoDecimals(static_cast<float>(row->cd) / 1000.0f) + "秒");
-    setText(Damage, twoDecimals(static_cast<float>(row->skill_param_1) / 100.0f) + "%");
+    setText(CoolDown, CommonUtil::FormatFixed(static_cast<float>(row->cd) / 1000.0f, 2) + "秒");
+    setText(Damage, CommonUtil::FormatFixed(static_cast<float>(row->skill_param_1) / 100.0f, 2) + "%");
     setText(Desc, row->skill_desc);
 }

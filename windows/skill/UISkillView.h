@@ -9,6 +9,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -30,6 +31,8 @@ public:
 
     SkillCell(int32_t id, UISkillView* mainView);
 
+    static const UIWidgetTable<SkillCell> widgets;
+
     void onClickBtnClick();
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -43,6 +46,8 @@ public:
     engine::Handle<engine::Image> SkillImg;
 
     explicit SkillStateCell(int32_t skillId);
+
+    static const UIWidgetTable<SkillStateCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -70,6 +75,8 @@ public:
     engine::Handle<engine::Text> Damage;
     engine::Handle<engine::Text> Desc;
     int32_t choose_id = 301001;
+
+    static const UIWidgetTable<UISkillView> widgets;
 
     void onMaskBtnClick();
     void onUpgradeAllBtnClick();

@@ -1,5 +1,7 @@
 #include "windows/skill/UISwordStarView.h"
 
+#include <vector>
+
 #include "core/CommonUtil.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
@@ -7,9 +9,10 @@
 #include "player/DataManager.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "player/progression/GrowthLadders.h"
-#include "windows/skill/SkillWidgets.h"
+#include "windows/ViewKit.h"
 
-using namespace skillwidgets;
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
@@ -25,27 +28,41 @@ const SwordLine kLines[7] = {
     {&MstSwordStar::sword_count, 21},
 };
 
+using Line = engine::Handle<engine::Text> UISwordStarView::*;
+const Line kNowLines[7] = {&UISwordStarView::NowProperty1, &UISwordStarView::NowProperty2,
+                           &UISwordStarView::NowProperty3, &UISwordStarView::NowProperty4,
+                           &UISwordStarView::NowProperty5, &UISwordStarView::NowProperty6,
+                           &UISwordStarView::NowProperty7};
+const Line kNextLines[7] = {&UISwordStarView::NextProperty1, &UISwordStarView::NextProperty2,
+                            &UISwordStarView::NextProperty3, &UISwordStarView::NextProperty4,
+                            &UISwordStarView::NextProperty5, &UISwordStarView::NextProperty6,
+                            &UISwordStarView::NextProperty7};
+
+std::vector<UIWidget<UISwordStarView>> swordStarWidgets() {
+    std::vector<UIWidget<UISwordStarView>> rows = {
+        {"ContentRoot/MaskBtn", &UISwordStarView::MaskBtn, &UISwordStarView::onMaskBtnClick},
+        {"ContentRoot/NowPanel/NowLevel", &UISwordStarView::NowLevel},
+    };
+    for (int n = 1; n <= 7; ++n)
+        rows.push_back({"ContentRoot/NowPanel/NowProperty" + std::to_string(n), kNowLines[n - 1]});
+    rows.push_back({"ContentRoot/NextPanel/NextLevel", &UISwordStarView::NextLevel});
+    for (int n = 1; n <= 7; ++n)
+        rows.push_back({"ContentRoot/NextPanel/NextProperty" + std::to_string(n), kNextLines[n - 1]});
+    rows.push_back({"ContentRoot/UpgradeCostItem", &UISwordStarView::UpgradeCostItem});
+    rows.push_back({"ContentRoot/UpgradeCostCoin", &UISwordStarView::UpgradeCostCoin});
+    rows.push_back({"ContentRoot/NextPanel", &UISwordStarView::NextPanel});
+    rows.push_back({"ContentRoot/UpgradeBtn", &UISwordStarView::UpgradeBtn, &UISwordStarView::onUpgradeBtnClick});
+    return rows;
+}
+
 }  // namespace
+
+const UIWidgetTable<UISwordStarView> UISwordStarView::widgets{"UISwordStar", swordStarWidgets()};
 
 void UISwordStarView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    const std::string owner = "UISwordStar";
-    MaskBtn = find<UIScaleButton>(root, owner, "ContentRoot/MaskBtn");
-    NowLevel = find<engine::Text>(root, owner, "ContentRoot/NowPanel/NowLevel");
-    for (int i = 0; i < 7; ++i)
-        NowProperty[i] = find<engine::Text>(root, owner, "ContentRoot/NowPanel/NowProperty" + std::to_string(i + 1));
-    NextLevel = find<engine::Text>(root, owner, "ContentRoot/NextPanel/NextLevel");
-    for (int i = 0; i < 7; ++i)
-        NextProperty[i] = find<engine::Text>(root, owner, "ContentRoot/NextPanel/NextProperty" + std::to_string(i + 1));
-    UpgradeCostItem = find<engine::Text>(root, owner, "ContentRoot/UpgradeCostItem");
-    UpgradeCostCoin = find<engine::Text>(root, owner, "ContentRoot/UpgradeCostCoin");
-    NextPanel = UIUtil::FindObj(root, "ContentRoot/NextPanel");
-    if (!NextPanel) engine::Debug::LogError(owner + ": no ContentRoot/NextPanel in its template");
-    UpgradeBtn = find<UIScaleButton>(root, owner, "ContentRoot/UpgradeBtn");
-    bind<UISwordStarView>(MaskBtn.get(), *this, [](UISwordStarView& v) { v.onMaskBtnClick(); });
-    bind<UISwordStarView>(UpgradeBtn.get(), *this, [](UISwordStarView& v) { v.onUpgradeBtnClick(); });
-    if (NextPanel) NextPanel->setActive(true);
+    widgets.bind(*this);
+    show(NextPanel, true);
 }
 
 void UISwordStarView::Start() {
@@ -67,13 +84,14 @@ void UISwordStarView::onUpgradeBtnClick() {
     onRefresh();
 }
 
-void UISwordStarView::drawLines(std::array<engine::Handle<engine::Text>, 7>& lines, const MstSwordStar* row) {
+void UISwordStarView::drawLines(const Lines& lines, const MstSwordStar* row) {
     for (int i = 0; i < 7; ++i) {
+        const engine::Handle<engine::Text>& line = this->*lines[i];
         const int64_t value = row ? row->*kLines[i].column : 0;
-        show(lines[i], value != 0);
+        show(line, value != 0);
         if (value == 0) continue;
         const Property p(1, kLines[i].propertyId, BigInteger(static_cast<long long>(value)));
-        setText(lines[i], "[" + StringManager::GetPropertyString(p.id) + "] " + StringManager::GetPropertyValueStr(p));
+        setText(line, "[" + StringManager::GetPropertyString(p.id) + "] " + StringManager::GetPropertyValueStr(p));
     }
 }
 
@@ -82,10 +100,10 @@ void UISwordStarView::onRefresh() {
     MasterManager& master = MasterManager::Instance();
     const int32_t level = player.sword_level;
     setText(NowLevel, "当前等级：Lv" + std::to_string(level));
-    drawLines(NowProperty, master.getSwordStar(level));
+    drawLines(kNowLines, master.getSwordStar(level));
 
     const MstSwordStar* next = master.getSwordStar(level + 1);
-    if (NextPanel) NextPanel->setActive(next != nullptr);
+    show(NextPanel, next != nullptr);
     show(UpgradeCostItem, true);
     show(UpgradeCostCoin, next != nullptr);
     show(UpgradeBtn, next != nullptr);
@@ -94,7 +112,7 @@ void UISwordStarView::onRefresh() {
         return;
     }
     setText(NextLevel, "下一等级：Lv" + std::to_string(level + 1));
-    drawLines(NextProperty, next);
+    drawLines(kNextLines, next);
     setText(UpgradeCostItem, master.getItemName(next->cost_item_id) + " " +
                                  CommonUtil::FormatNumber(getItemCount(player, next->cost_item_id)) + " / " +
                                  CommonUtil::FormatNumber(BigInteger(static_cast<long long>(next->cost_item_count))));

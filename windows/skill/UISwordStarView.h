@@ -1,11 +1,11 @@
 #pragma once
 // The flying sword window "UISwordStar": this level's bonuses, the next level's bonuses and price.
 
-#include <array>
 #include <string>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class MstSwordStar;
@@ -14,13 +14,17 @@ class UISwordStarView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> MaskBtn;
     engine::Handle<engine::Text> NowLevel;
-    std::array<engine::Handle<engine::Text>, 7> NowProperty;  // NowProperty1..7
+    engine::Handle<engine::Text> NowProperty1, NowProperty2, NowProperty3, NowProperty4, NowProperty5, NowProperty6,
+        NowProperty7;
     engine::Handle<engine::Text> NextLevel;
-    std::array<engine::Handle<engine::Text>, 7> NextProperty;  // NextProperty1..7
+    engine::Handle<engine::Text> NextProperty1, NextProperty2, NextProperty3, NextProperty4, NextProperty5,
+        NextProperty6, NextProperty7;
     engine::Handle<engine::Text> UpgradeCostItem;
     engine::Handle<engine::Text> UpgradeCostCoin;
-    engine::GameObject* NextPanel = nullptr;
+    engine::Handle<engine::GameObject> NextPanel;
     engine::Handle<UIScaleButton> UpgradeBtn;
+
+    static const UIWidgetTable<UISwordStarView> widgets;
 
     void onMaskBtnClick();
     void onUpgradeBtnClick();
@@ -36,5 +40,6 @@ protected:
     void Update() override;
 
 private:
-    static void drawLines(std::array<engine::Handle<engine::Text>, 7>& lines, const MstSwordStar* row);
+    using Lines = engine::Handle<engine::Text> UISwordStarView::*[7];
+    void drawLines(const Lines& lines, const MstSwordStar* row);
 };

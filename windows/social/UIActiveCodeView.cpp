@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "online/HttpAnswers.h"
 #include "online/HttpModule.h"
 #include "platform/json/Json.h"
@@ -14,14 +13,18 @@
 #include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
 #include "core/GameEvent.h"
-#include "windows/start/ViewButtons.h"
+
+const UIWidgetTable<UIActiveCodeView> UIActiveCodeView::widgets{
+    "UIActiveCode",
+    {
+        {"ContentRoot/MaskBtn", &UIActiveCodeView::MaskBtn, &UIActiveCodeView::onMaskBtnClick},
+        {"ContentRoot/GetRewardBtn", &UIActiveCodeView::GetRewardBtn, &UIActiveCodeView::onGetRewardBtnClick},
+        {"ContentRoot/CodeInput", &UIActiveCodeView::CodeInput},
+    }};
 
 void UIActiveCodeView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = bindViewButton(*this, "ContentRoot/MaskBtn", &UIActiveCodeView::onMaskBtnClick);
-    GetRewardBtn = bindViewButton(*this, "ContentRoot/GetRewardBtn", &UIActiveCodeView::onGetRewardBtnClick);
-    CodeInput = UIUtil::FindInput(&transform(), "ContentRoot/CodeInput");
-    if (!CodeInput) engine::Debug::LogError("UIActiveCode: no ContentRoot/CodeInput in its template");
+    widgets.bind(*this);
 }
 
 void UIActiveCodeView::Start() {

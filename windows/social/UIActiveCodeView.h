@@ -7,6 +7,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/InputField.h"
 
 class UIActiveCodeView : public UIBaseView {
@@ -14,6 +15,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     engine::Handle<UIScaleButton> GetRewardBtn;
     engine::Handle<engine::InputField> CodeInput;
+
+    static const UIWidgetTable<UIActiveCodeView> widgets;
 
     void onMaskBtnClick();
     void onGetRewardBtnClick();

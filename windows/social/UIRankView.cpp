@@ -7,43 +7,24 @@
 #include "core/CommonUtil.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "masterdata/MasterManager.h"
 #include "online/HttpAnswers.h"
 #include "online/HttpModule.h"
 #include "platform/json/Json.h"
 #include "player/modules/PlayerNotice.h"
-#include "windows/start/ViewButtons.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
 
 namespace {
 
-const char* const kBattlePointCell = "Prefabs/UI/WrapGroup/BattlePointRankCell";
-const char* const kLevelCell = "Prefabs/UI/WrapGroup/LevelRankCell";
-const char* const kMapLevelCell = "Prefabs/UI/WrapGroup/MapLevelRankCell";
-
 const engine::Vec3 kShownPanel{0.0f, -148.77f, 0.0f};
 const engine::Vec3 kHiddenPanel{5978.0f, -148.77f, 0.0f};
-
-template <class T>
-engine::Handle<T> findWidget(engine::Transform* root, const std::string& owner, const std::string& path) {
-    T* found = UIUtil::Find<T>(root, path);
-    if (!found) engine::Debug::LogError(owner + ": no " + path + " in its template");
-    return engine::Handle<T>(found);
-}
 
 // Map ids and levels beyond 32 bits name no row; the title lookup is clamped.
 int32_t clampedInt(const BigInteger& v) {
     if (v.fitsInt()) return v.toInt();
     return v < BigInteger(0) ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
-}
-
-void placePanel(engine::GameObject* panel, const engine::Vec3& at) {
-    if (!panel) return;
-    engine::Transform& t = panel->transform();
-    if (t.isRect)
-        t.anchoredPosition = at;
-    else
-        t.localPosition = at;
 }
 
 // Clears, fills one row per entry, sorts, numbers and shows one ordering; the player's place comes back.
@@ -63,38 +44,73 @@ int32_t buildOrdering(UIRankView& view, std::vector<std::unique_ptr<Cell>>& list
     return own;
 }
 
+std::vector<UIWidget<RankRowCell>> rankRowWidgets() {
+    return {
+        {"Rank", &RankRowCell::Rank},
+        {"Id", &RankRowCell::Id},
+        {"Level", &RankRowCell::Level},
+        {"BattlePoint", &RankRowCell::BattlePoint},
+        {"MapLevel", &RankRowCell::MapLevel},
+    };
+}
+
 }  // namespace
 
-RankRowCell::RankRowCell(int32_t id_, RankInfo info_, UIRankView* view, const char* templatePath)
-    : id(id_), info(std::move(info_)), mainView(view) {
-    path = templatePath;
+const UIWidgetTable<RankRowCell> BattlePointRankCell::widgets{"Prefabs/UI/WrapGroup/BattlePointRankCell",
+                                                              rankRowWidgets()};
+const UIWidgetTable<RankRowCell> LevelRankCell::widgets{"Prefabs/UI/WrapGroup/LevelRankCell", rankRowWidgets()};
+const UIWidgetTable<RankRowCell> MapLevelRankCell::widgets{"Prefabs/UI/WrapGroup/MapLevelRankCell", rankRowWidgets()};
+
+const UIWidgetTable<UIRankView> UIRankView::widgets{
+    "UIRank",
+    {
+        {"ContentRoot/MaskBtn", &UIRankView::MaskBtn, &UIRankView::onMaskBtnClick},
+        UIWidget<UIRankView>{"ContentRoot/OpenBattlePointRankBtn", &UIRankView::OpenBattlePointRankBtn,
+                             &UIRankView::chooseBattlePoint}
+            .withLabel(),
+        UIWidget<UIRankView>{"ContentRoot/OpenLevelRankBtn", &UIRankView::OpenLevelRankBtn, &UIRankView::chooseLevel}
+            .withLabel(),
+        UIWidget<UIRankView>{"ContentRoot/OpenMapLevelRankBtn", &UIRankView::OpenMapLevelRankBtn,
+                             &UIRankView::chooseMapLevel}
+            .withLabel(),
+        {"ContentRoot/BattlePointRankPanel", &UIRankView::BattlePointRankPanel},
+        {"ContentRoot/LevelRankPanel", &UIRankView::LevelRankPanel},
+        {"ContentRoot/MapLevelRankPanel", &UIRankView::MapLevelRankPanel},
+        {"ContentRoot/SeverIndex", &UIRankView::SeverIndex},
+        {"ContentRoot/GroupCount", &UIRankView::GroupCount},
+        {"ContentRoot/MyRank", &UIRankView::MyRank},
+        {"ContentRoot/MyId", &UIRankView::MyId},
+        {"ContentRoot/BattlePointRankPanel/BattlePointRankList/BattlePointRankListView/BattlePointRankListContent",
+         &UIRankView::BattlePointRankGroup, BattlePointRankCell::widgets.name()},
+        {"ContentRoot/LevelRankPanel/LevelRankList/LevelRankListView/LevelRankListContent", &UIRankView::LevelRankGroup,
+         LevelRankCell::widgets.name()},
+        {"ContentRoot/MapLevelRankPanel/MapLevelRankList/MapLevelRankListView/MapLevelRankListContent",
+         &UIRankView::MapLevelRankGroup, MapLevelRankCell::widgets.name()},
+    }};
+
+RankRowCell::RankRowCell(int32_t id_, RankInfo info_, UIRankView* view, const UIWidgetTable<RankRowCell>& widgets)
+    : id(id_), info(std::move(info_)), mainView(view), widgets_(&widgets) {
+    path = widgets.name();
 }
 
 void RankRowCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    Rank = findWidget<engine::Text>(transform, "RankCell", "Rank");
-    Id = findWidget<engine::Text>(transform, "RankCell", "Id");
-    Level = findWidget<engine::Text>(transform, "RankCell", "Level");
-    BattlePoint = findWidget<engine::Text>(transform, "RankCell", "BattlePoint");
-    MapLevel = findWidget<engine::Text>(transform, "RankCell", "MapLevel");
+    widgets_->bind(*this);
     onRefresh();
 }
 
 void RankRowCell::onRefresh() {
-    if (engine::Text* t = Rank.get()) t->setText(std::to_string(rank));
-    if (engine::Text* t = Id.get()) t->setText(std::to_string(id));
-    if (engine::Text* t = MapLevel.get()) {
-        const MstMap* map = info.pass_max_map_id.fitsInt() ? MasterManager::Instance().getMap(info.pass_max_map_id.toInt())
-                                                           : nullptr;
-        t->setText(map ? map->map_name + " Lv" + info.pass_max_map_level.toString() : std::string("未知地图"));
-    }
-    if (engine::Text* t = Level.get())
-        t->setText(StringManager::getLevelName(clampedInt(info.level)) + "(" + info.level.toString() + ")");
-    if (engine::Text* t = BattlePoint.get()) t->setText(CommonUtil::FormatNumber(info.battle_point));
+    setText(Rank, std::to_string(rank));
+    setText(Id, std::to_string(id));
+    const MstMap* map =
+        info.pass_max_map_id.fitsInt() ? MasterManager::Instance().getMap(info.pass_max_map_id.toInt()) : nullptr;
+    setText(MapLevel, map ? map->map_name + " Lv" + info.pass_max_map_level.toString() : std::string("未知地图"));
+    setText(Level, StringManager::getLevelName(clampedInt(info.level)) + "(" + info.level.toString() + ")");
+    setText(BattlePoint, CommonUtil::FormatNumber(info.battle_point));
 }
 
 BattlePointRankCell::BattlePointRankCell(int32_t id_, RankInfo info_, UIRankView* view)
-    : RankRowCell(id_, std::move(info_), view, kBattlePointCell) {}
+    : RankRowCell(id_, std::move(info_), view, widgets) {}
 
 int BattlePointRankCell::RealCompareTo(const WrapGroupCell& other) const {
     const auto* o = dynamic_cast<const BattlePointRankCell*>(&other);
@@ -104,7 +120,7 @@ int BattlePointRankCell::RealCompareTo(const WrapGroupCell& other) const {
 }
 
 LevelRankCell::LevelRankCell(int32_t id_, RankInfo info_, UIRankView* view)
-    : RankRowCell(id_, std::move(info_), view, kLevelCell) {}
+    : RankRowCell(id_, std::move(info_), view, widgets) {}
 
 int LevelRankCell::RealCompareTo(const WrapGroupCell& other) const {
     const auto* o = dynamic_cast<const LevelRankCell*>(&other);
@@ -114,7 +130,7 @@ int LevelRankCell::RealCompareTo(const WrapGroupCell& other) const {
 }
 
 MapLevelRankCell::MapLevelRankCell(int32_t id_, RankInfo info_, UIRankView* view)
-    : RankRowCell(id_, std::move(info_), view, kMapLevelCell) {}
+    : RankRowCell(id_, std::move(info_), view, widgets) {}
 
 int MapLevelRankCell::RealCompareTo(const WrapGroupCell& other) const {
     const auto* o = dynamic_cast<const MapLevelRankCell*>(&other);
@@ -129,44 +145,17 @@ int MapLevelRankCell::RealCompareTo(const WrapGroupCell& other) const {
 void UIRankView::Awake() {
     UIBaseView::Awake();
     rankArray.clear();
-    MaskBtn = bindViewButton(*this, "ContentRoot/MaskBtn", &UIRankView::onMaskBtnClick);
-    OpenBattlePointRankBtn = bindViewButton(*this, "ContentRoot/OpenBattlePointRankBtn", &UIRankView::chooseBattlePoint);
-    OpenLevelRankBtn = bindViewButton(*this, "ContentRoot/OpenLevelRankBtn", &UIRankView::chooseLevel);
-    OpenMapLevelRankBtn = bindViewButton(*this, "ContentRoot/OpenMapLevelRankBtn", &UIRankView::chooseMapLevel);
-    for (auto [panel, path] : {std::pair{&BattlePointRankPanel, "ContentRoot/BattlePointRankPanel"},
-                               std::pair{&LevelRankPanel, "ContentRoot/LevelRankPanel"},
-                               std::pair{&MapLevelRankPanel, "ContentRoot/MapLevelRankPanel"}}) {
-        engine::GameObject* found = UIUtil::FindObj(&transform(), path);
-        if (!found) engine::Debug::LogError(std::string("UIRank: no ") + path + " in its template");
-        if (found) found->setActive(true);
-        *panel = engine::Handle<engine::GameObject>(found);
-    }
-    SeverIndex = findWidget<engine::Text>(&transform(), "UIRank", "ContentRoot/SeverIndex");
-    GroupCount = findWidget<engine::Text>(&transform(), "UIRank", "ContentRoot/GroupCount");
-    MyRank = findWidget<engine::Text>(&transform(), "UIRank", "ContentRoot/MyRank");
-    MyId = findWidget<engine::Text>(&transform(), "UIRank", "ContentRoot/MyId");
-    BattlePointRankGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/BattlePointRankPanel/BattlePointRankList/BattlePointRankListView/BattlePointRankListContent",
-        kBattlePointCell);
-    LevelRankGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/LevelRankPanel/LevelRankList/LevelRankListView/LevelRankListContent", kLevelCell);
-    MapLevelRankGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/MapLevelRankPanel/MapLevelRankList/MapLevelRankListView/MapLevelRankListContent",
-        kMapLevelCell);
+    widgets.bind(*this);
+    viewkit::show(BattlePointRankPanel, true);
+    viewkit::show(LevelRankPanel, true);
+    viewkit::show(MapLevelRankPanel, true);
 }
 
 void UIRankView::Start() {
     UIBaseView::Start();
     // The answer may come after the window has gone: the handlers hold the window weakly.
-    engine::Handle<UIRankView> self(this);
-    HttpModule::rankGet(
-        1,
-        [self](const std::string& text) {
-            if (UIRankView* v = self.get()) v->onRankGetSuccess(text);
-        },
-        [self](const std::string& error) {
-            if (UIRankView* v = self.get()) v->onRankGetFail(error);
-        });
+    HttpModule::rankGet(1, viewkit::whileOpen(*this, &UIRankView::onRankGetSuccess),
+                        viewkit::whileOpen(*this, &UIRankView::onRankGetFail));
 }
 
 void UIRankView::Update() { UIBaseView::Update(); }
@@ -250,21 +239,17 @@ void UIRankView::initMapLevelRankList() {
 void UIRankView::onChooseRankType(int type) {
     choose_rank_type = type;
     if (type < 1 || type > 3) return;
-    const ::Color chosen = CommonUtil::GetColor("#D1FF00");
-    const ::Color other = CommonUtil::GetColor("#FFFFFF");
-    UIScaleButton* tabs[] = {OpenBattlePointRankBtn.get(), OpenLevelRankBtn.get(), OpenMapLevelRankBtn.get()};
-    engine::GameObject* panels[] = {BattlePointRankPanel.get(), LevelRankPanel.get(), MapLevelRankPanel.get()};
-    for (int i = 0; i < 3; ++i) {
-        if (tabs[i]) tabs[i]->setStringColor(i + 1 == type ? chosen : other);
-        placePanel(panels[i], i + 1 == type ? kShownPanel : kHiddenPanel);
-    }
+    viewkit::colourTabs({&OpenBattlePointRankBtn, &OpenLevelRankBtn, &OpenMapLevelRankBtn}, type,
+                        CommonUtil::GetColor("#D1FF00"), CommonUtil::GetColor("#FFFFFF"));
+    const engine::Handle<engine::GameObject>* panels[] = {&BattlePointRankPanel, &LevelRankPanel, &MapLevelRankPanel};
+    for (int i = 0; i < 3; ++i) viewkit::moveTo(*panels[i], i + 1 == type ? kShownPanel : kHiddenPanel);
     const int32_t places[] = {battle_point_rank_level, level_rank_level, map_level_rank_level};
     const int32_t place = places[type - 1];
-    if (engine::Text* t = MyRank.get()) t->setText(place == 0 ? std::string("我的排名：未上榜") : "我的排名：" + std::to_string(place));
+    setText(MyRank, place == 0 ? std::string("我的排名：未上榜") : "我的排名：" + std::to_string(place));
 }
 
 void UIRankView::onRefresh() {
-    if (engine::Text* t = SeverIndex.get()) t->setText("所属大区：" + std::to_string(server_index) + "区");
-    if (engine::Text* t = GroupCount.get()) t->setText("大区人数：" + std::to_string(group_count) + "人");
-    if (engine::Text* t = MyId.get()) t->setText("我的ID：" + std::to_string(self_uid));
+    setText(SeverIndex, "所属大区：" + std::to_string(server_index) + "区");
+    setText(GroupCount, "大区人数：" + std::to_string(group_count) + "人");
+    setText(MyId, "我的ID：" + std::to_string(self_uid));
 }

@@ -9,6 +9,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "online/RankInfo.h"
 #include "platform/widgets/Text.h"
@@ -28,27 +29,37 @@ public:
     engine::Handle<engine::Text> BattlePoint;
     engine::Handle<engine::Text> MapLevel;
 
-    RankRowCell(int32_t id, RankInfo info, UIRankView* mainView, const char* templatePath);
+    // widgets: the table of the row's own template (the three share its rows).
+    RankRowCell(int32_t id, RankInfo info, UIRankView* mainView, const UIWidgetTable<RankRowCell>& widgets);
 
     void OnCreateComplete() override;
     void onRefresh() override;
+
+private:
+    const UIWidgetTable<RankRowCell>* widgets_;
 };
 
 class BattlePointRankCell : public RankRowCell {
 public:
     BattlePointRankCell(int32_t id, RankInfo info, UIRankView* mainView);
+
+    static const UIWidgetTable<RankRowCell> widgets;
     int RealCompareTo(const WrapGroupCell& other) const override;
 };
 
 class LevelRankCell : public RankRowCell {
 public:
     LevelRankCell(int32_t id, RankInfo info, UIRankView* mainView);
+
+    static const UIWidgetTable<RankRowCell> widgets;
     int RealCompareTo(const WrapGroupCell& other) const override;
 };
 
 class MapLevelRankCell : public RankRowCell {
 public:
     MapLevelRankCell(int32_t id, RankInfo info, UIRankView* mainView);
+
+    static const UIWidgetTable<RankRowCell> widgets;
     int RealCompareTo(const WrapGroupCell& other) const override;
 };
 
@@ -79,6 +90,8 @@ public:
     int32_t battle_point_rank_level = 0;
     int32_t level_rank_level = 0;
     int32_t map_level_rank_level = 0;
+
+    static const UIWidgetTable<UIRankView> widgets;
 
     void onRankGetSuccess(const std::string& text);
     void onRankGetFail(const std::string& error);

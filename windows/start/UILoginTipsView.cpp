@@ -1,11 +1,13 @@
 #include "windows/start/UILoginTipsView.h"
 
 #include "platform/device/Device.h"
-#include "windows/start/ViewButtons.h"
+
+const UIWidgetTable<UILoginTipsView> UILoginTipsView::widgets{
+    "UILoginTips", {{"ContentRoot/ExitBtn", &UILoginTipsView::ExitBtn, &UILoginTipsView::onExitBtnClick}}};
 
 void UILoginTipsView::Awake() {
     UIBaseView::Awake();
-    ExitBtn = bindViewButton(*this, "ContentRoot/ExitBtn", &UILoginTipsView::onExitBtnClick);
+    widgets.bind(*this);
 }
 
 void UILoginTipsView::onExitBtnClick() { platform::quit(); }

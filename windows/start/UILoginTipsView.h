@@ -3,10 +3,13 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 
 class UILoginTipsView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> ExitBtn;
+
+    static const UIWidgetTable<UILoginTipsView> widgets;
 
     void onExitBtnClick();
 

@@ -11,17 +11,22 @@
 #include "platform/widgets/Utf8.h"
 #include "player/DataManager.h"
 #include "windows/start/CredentialStore.h"
-#include "windows/start/ViewButtons.h"
+#include "windows/ViewKit.h"
+
+const UIWidgetTable<UILoginView> UILoginView::widgets{
+    "UILogin",
+    {
+        {"LoginBtn", &UILoginView::LoginBtn, &UILoginView::onLoginBtnClick},
+        {"ExitBtn", &UILoginView::ExitBtn, &UILoginView::onExitBtnClick},
+        UIWidget<UILoginView>{"ShowPasswdBtn", &UILoginView::ShowPasswdBtn, &UILoginView::onShowPasswdBtnClick}
+            .withLabel(),
+        {"AccountInput", &UILoginView::AccountInput},
+        {"PasswordInput", &UILoginView::PasswordInput},
+    }};
 
 void UILoginView::Awake() {
     UIBaseView::Awake();
-    LoginBtn = bindViewButton(*this, "LoginBtn", &UILoginView::onLoginBtnClick);
-    ExitBtn = bindViewButton(*this, "ExitBtn", &UILoginView::onExitBtnClick);
-    ShowPasswdBtn = bindViewButton(*this, "ShowPasswdBtn", &UILoginView::onShowPasswdBtnClick);
-    AccountInput = UIUtil::FindInput(&transform(), "AccountInput");
-    PasswordInput = UIUtil::FindInput(&transform(), "PasswordInput");
-    if (!AccountInput) engine::Debug::LogError("UILogin: no AccountInput in its template");
-    if (!PasswordInput) engine::Debug::LogError("UILogin: no PasswordInput in its template");
+    widgets.bind(*this);
 }
 
 void UILoginView::Start() {
@@ -37,7 +42,7 @@ void UILoginView::Start() {
 }
 
 void UILoginView::onRefresh() {
-    if (ShowPasswdBtn) ShowPasswdBtn->setString(showPasswdFlag ? "隐藏密码" : "显示密码");
+    viewkit::setCaption(ShowPasswdBtn, showPasswdFlag ? "隐藏密码" : "显示密码");
     if (!PasswordInput) return;
     PasswordInput->setContentType(showPasswdFlag ? engine::ContentType::Standard : engine::ContentType::Password);
     PasswordInput->activateInputField();
@@ -72,15 +77,8 @@ void UILoginView::onLoginBtnClick() {
     }
     sentAccount_ = account;
     sentPassword_ = password;
-    engine::Handle<UILoginView> self(this);
-    HttpModule::login(
-        account, password,
-        [self](const std::string& text) {
-            if (self) self->onGetLoginSuccess(text);
-        },
-        [self](const std::string& error) {
-            if (self) self->onGetLoginFail(error);
-        });
+    HttpModule::login(account, password, viewkit::whileOpen(*this, &UILoginView::onGetLoginSuccess),
+                      viewkit::whileOpen(*this, &UILoginView::onGetLoginFail));
 }
 
 void UILoginView::onGetLoginSuccess(const std::string& responseJson) {

@@ -6,6 +6,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/InputField.h"
 
 class UILoginView : public UIBaseView {
@@ -16,6 +17,8 @@ public:
     engine::Handle<engine::InputField> AccountInput;
     engine::Handle<engine::InputField> PasswordInput;
     int showPasswdFlag = 0;
+
+    static const UIWidgetTable<UILoginView> widgets;
 
     void onLoginBtnClick();
     void onShowPasswdBtnClick();

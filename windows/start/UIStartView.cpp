@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "online/ChannelManager.h"
 #include "online/HttpAnswers.h"
 #include "online/HttpModule.h"
@@ -10,6 +9,9 @@
 #include "platform/log/Log.h"
 #include "player/DataManager.h"
 #include "player/modules/PlyPlayerRules.h"
+#include "windows/ViewKit.h"
+
+using viewkit::whileOpen;
 
 namespace {
 
@@ -28,30 +30,19 @@ std::string withoutAppKey(const std::string& text, const platform::JsonValue& js
 
 }  // namespace
 
+const UIWidgetTable<UIStartView> UIStartView::widgets{
+    "UIStart", {{"ContentRoot/StartGameBtn", &UIStartView::StartGameBtn, &UIStartView::onStartGameBtnClick}}};
+
 void UIStartView::Awake() {
     UIBaseView::Awake();
-    StartGameBtn = UIUtil::FindScaleButton(&transform(), "ContentRoot/StartGameBtn");
-    if (!StartGameBtn) {
-        engine::Debug::LogError("UIStart: no ContentRoot/StartGameBtn in its template");
-        return;
-    }
-    engine::Handle<UIStartView> self(this);
-    StartGameBtn->onClick.addListener([self] {
-        if (self) self->onStartGameBtnClick();
-    });
-    StartGameBtn->gameObject().setActive(false);
+    widgets.bind(*this);
+    viewkit::show(StartGameBtn, false);
 }
 
 void UIStartView::Start() {
     UIBaseView::Start();
-    engine::Handle<UIStartView> self(this);
-    HttpModule::getGameInfo(
-        [self](const std::string& text) {
-            if (self) self->onGetGameInfoSuccess(text);
-        },
-        [self](const std::string& error) {
-            if (self) self->onGetGameInfoFail(error);
-        });
+    HttpModule::getGameInfo(whileOpen(*this, &UIStartView::onGetGameInfoSuccess),
+                            whileOpen(*this, &UIStartView::onGetGameInfoFail));
 }
 
 void UIStartView::onStartGameBtnClick() { GameManager::Instance().switchScene(1); }
@@ -78,14 +69,8 @@ void UIStartView::onGetGameInfoSuccess(const std::string& responseJson) {
     data.setServerTime(serverTime);
     if (info.open_ad == 1) ChannelManager::Instance().InitAD(info.topon_app_id, info.topon_app_key, info.topon_app_placement);
     if (info.is_gm == 1) data.player.recalculate(true);
-    engine::Handle<UIStartView> self(this);
-    HttpModule::getAdInfo(
-        [self](const std::string& text) {
-            if (self) self->onGetAdInfoSuccess(text);
-        },
-        [self](const std::string& error) {
-            if (self) self->onGetAdInfoFail(error);
-        });
+    HttpModule::getAdInfo(whileOpen(*this, &UIStartView::onGetAdInfoSuccess),
+                          whileOpen(*this, &UIStartView::onGetAdInfoFail));
 }
 
 void UIStartView::onGetGameInfoFail(const std::string& errorMsg) {
@@ -104,14 +89,8 @@ void UIStartView::onGetAdInfoSuccess(const std::string& responseJson) {
         engine::Debug::Log("onGetAdInfoSuccess error code:" + std::to_string(code));
         return;
     }
-    engine::Handle<UIStartView> self(this);
-    HttpModule::getServerTime(
-        [self](const std::string& text) {
-            if (self) self->onGetServerTimeSuccess(text);
-        },
-        [self](const std::string& error) {
-            if (self) self->onGetServerTimeFail(error);
-        });
+    HttpModule::getServerTime(whileOpen(*this, &UIStartView::onGetServerTimeSuccess),
+                              whileOpen(*this, &UIStartView::onGetServerTimeFail));
 }
 
 void UIStartView::onGetAdInfoFail(const std::string& errorMsg) { engine::Debug::Log("onGetAdInfoFail " + errorMsg); }
@@ -127,7 +106,7 @@ void UIStartView::onGetServerTimeSuccess(const std::string& responseJson) {
     DataManager& data = DataManager::Instance();
     data.setServerTime(time);
     reculateOfflineTime(data.player);
-    if (StartGameBtn) StartGameBtn->gameObject().setActive(true);
+    viewkit::show(StartGameBtn, true);
 }
 
 void UIStartView::onGetServerTimeFail(const std::string& errorMsg) {

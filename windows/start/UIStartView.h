@@ -7,10 +7,13 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 
 class UIStartView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> StartGameBtn;
+
+    static const UIWidgetTable<UIStartView> widgets;
 
     void onStartGameBtnClick();
     void onMaskBtnClick();

@@ -3,12 +3,17 @@
 #include "online/ChannelManager.h"
 #include "platform/device/Device.h"
 #include "player/DataManager.h"
-#include "windows/start/ViewButtons.h"
+
+const UIWidgetTable<UIVersionView> UIVersionView::widgets{
+    "UIVersion",
+    {
+        {"ContentRoot/UpdateBtn", &UIVersionView::UpdateBtn, &UIVersionView::onUpdateBtnClick},
+        {"ContentRoot/ExitBtn", &UIVersionView::ExitBtn, &UIVersionView::onExitBtnClick},
+    }};
 
 void UIVersionView::Awake() {
     UIBaseView::Awake();
-    UpdateBtn = bindViewButton(*this, "ContentRoot/UpdateBtn", &UIVersionView::onUpdateBtnClick);
-    ExitBtn = bindViewButton(*this, "ContentRoot/ExitBtn", &UIVersionView::onExitBtnClick);
+    widgets.bind(*this);
 }
 
 void UIVersionView::onUpdateBtnClick() {

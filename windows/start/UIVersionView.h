@@ -3,11 +3,14 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 
 class UIVersionView : public UIBaseView {
 public:
     engine::Handle<UIScaleButton> ExitBtn;
     engine::Handle<UIScaleButton> UpdateBtn;
+
+    static const UIWidgetTable<UIVersionView> widgets;
 
     void onUpdateBtnClick();
     void onExitBtnClick();

@@ -2,93 +2,102 @@
 
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "masterdata/MasterManager.h"
 #include "platform/engine/Engine.h"
 #include "player/DataManager.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "player/progression/TalentRules.h"
-#include "windows/talent/TalentWidgets.h"
+#include "windows/ViewKit.h"
+
+using viewkit::setText;
+using viewkit::show;
 
 namespace {
 
-const char* const kRoleTalentCellTemplate = "Prefabs/UI/WrapGroup/RoleTalentCell";
-const char* const kDetial = "ContentRoot/RoleTalentDetialPanel/RoleTalentDetialContent/";
+const std::string kDetial = "ContentRoot/RoleTalentDetialPanel/RoleTalentDetialContent/";
 constexpr int32_t kLuckStones[3] = {1331, 1332, 1333};
 const char* const kLuckStoneNames[3] = {"气运石 ", "珍品气运石 ", "传说气运石 "};
 
-engine::Color qualityColour(int quality) {
-    ::Color c = CommonUtil::getColorByQuality(quality);
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+void drawFrame(const engine::Handle<engine::Image>& image, int quality) {
+    viewkit::setSprite(image, MasterManager::getTalentQualityPath(quality));
 }
 
-void drawFrame(engine::Image* image, int quality) {
-    if (image) image->setSprite(UIUtil::LoadSprite(MasterManager::getTalentQualityPath(quality)));
+void drawName(const engine::Handle<engine::Text>& label, const MstRoleTalent& row) {
+    setText(label, row.name, CommonUtil::getColorByQuality(row.quality));
 }
 
-void drawName(engine::Text* label, const MstRoleTalent& row) {
-    if (!label) return;
-    label->setText(row.name);
-    label->setColor(qualityColour(row.quality));
-}
-
-void show(engine::Component* c, bool on) {
-    if (c) c->gameObject().setActive(on);
-}
+using V = UIRoleTalentView;
 
 }  // namespace
+
+const UIWidgetTable<UIRoleTalentView> UIRoleTalentView::widgets{
+    "UIRoleTalent",
+    {
+        {"ContentRoot/MaskBtn", &V::MaskBtn, &V::onMaskBtnClick},
+        {"ContentRoot/FirstTips", &V::FirstTips},
+        {"ContentRoot/RefreshBtn", &V::RefreshBtn, &V::onRefreshBtnClick},
+        {"ContentRoot/SecondTips", &V::SecondTips},
+        {"ContentRoot/OpenAllBtn", &V::OpenAllBtn, &V::onOpenAllBtnClick},
+        UIWidget<V>{"ContentRoot/RoleTalent1", &V::RoleTalent1, &V::onRoleTalentClick, 1}.withLabel(),
+        UIWidget<V>{"ContentRoot/RoleTalent2", &V::RoleTalent2, &V::onRoleTalentClick, 2}.withLabel(),
+        UIWidget<V>{"ContentRoot/RoleTalent3", &V::RoleTalent3, &V::onRoleTalentClick, 3}.withLabel(),
+        UIWidget<V>{"ContentRoot/RoleTalent4", &V::RoleTalent4, &V::onRoleTalentClick, 4}.withLabel(),
+        UIWidget<V>{"ContentRoot/RoleTalent5", &V::RoleTalent5, &V::onRoleTalentClick, 5}.withLabel(),
+        UIWidget<V>{"ContentRoot/RoleTalent6", &V::RoleTalent6, &V::onRoleTalentClick, 6}.withLabel(),
+        {"ContentRoot/RoleTalentDetialPanel", &V::RoleTalentDetialPanel},
+        {"ContentRoot/RoleTalentDetialPanel/RoleTalentDetialPanelMaskBtn", &V::RoleTalentDetialPanelMaskBtn,
+         &V::onRoleTalentDetialPanelMaskBtnClick},
+        {kDetial + "Quality", &V::Quality},
+        {kDetial + "Name", &V::Name},
+        {kDetial + "Desc", &V::Desc},
+        {kDetial + "RoleTalentDetialRefreshBtn1", &V::RoleTalentDetialRefreshBtn1,
+         &V::onRoleTalentDetialRefreshBtnClick, 1},
+        {kDetial + "RoleTalentDetialRefreshBtn2", &V::RoleTalentDetialRefreshBtn2,
+         &V::onRoleTalentDetialRefreshBtnClick, 2},
+        {kDetial + "RoleTalentDetialRefreshBtn3", &V::RoleTalentDetialRefreshBtn3,
+         &V::onRoleTalentDetialRefreshBtnClick, 3},
+        {kDetial + "RefreshCostItem1", &V::RefreshCostItem1},
+        {kDetial + "RefreshCostItem2", &V::RefreshCostItem2},
+        {kDetial + "RefreshCostItem3", &V::RefreshCostItem3},
+        {kDetial + "NewQuality", &V::NewQuality},
+        {kDetial + "NewName", &V::NewName},
+        {kDetial + "NewDesc", &V::NewDesc},
+        {kDetial + "RoleTalentDetialReplaceBtn", &V::RoleTalentDetialReplaceBtn, &V::onRoleTalentDetialReplaceBtnClick},
+        {kDetial + "RoleTalentDetialRemoveBtn", &V::RoleTalentDetialRemoveBtn, &V::onRoleTalentDetialRemoveBtnClick},
+    }};
+
+// The cell's button and frame sit on its own root.
+const UIWidgetTable<RoleTalentCell> RoleTalentCell::widgets{
+    "Prefabs/UI/WrapGroup/RoleTalentCell",
+    {
+        {"", &RoleTalentCell::ClickBtn, &RoleTalentCell::onClickBtnClick},
+        {"", &RoleTalentCell::Quality},
+        {"Text", &RoleTalentCell::Name},
+    }};
+
+const UIWidgetTable<UIRoleTalentListView> UIRoleTalentListView::widgets{
+    "UIRoleTalentList",
+    {
+        {"ContentRoot/MaskBtn", &UIRoleTalentListView::MaskBtn, &UIRoleTalentListView::onMaskBtnClick},
+        {"ContentRoot/RoleTalentList/RoleTalentListView/RoleTalentListContent", &UIRoleTalentListView::RoleTalentGroup,
+         RoleTalentCell::widgets.name()},
+    }};
+
+const UIWidgetTable<UIRoleTalentDetialView> UIRoleTalentDetialView::widgets{
+    "UIRoleTalentDetial",
+    {
+        {"ContentRoot/MaskBtn", &UIRoleTalentDetialView::MaskBtn, &UIRoleTalentDetialView::onMaskBtnClick},
+        {"ContentRoot/Quality", &UIRoleTalentDetialView::Quality},
+        {"ContentRoot/Name", &UIRoleTalentDetialView::Name},
+        {"ContentRoot/Desc", &UIRoleTalentDetialView::Desc},
+    }};
 
 // ---- UIRoleTalent
 
 void UIRoleTalentView::Awake() {
     UIBaseView::Awake();
-    using talentwidgets::find;
-    engine::Transform* root = &transform();
-    const std::string owner = "UIRoleTalent";
-    MaskBtn = find<UIScaleButton>(root, owner, "ContentRoot/MaskBtn");
-    FirstTips = find<engine::Text>(root, owner, "ContentRoot/FirstTips");
-    RefreshBtn = find<UIScaleButton>(root, owner, "ContentRoot/RefreshBtn");
-    SecondTips = find<engine::Text>(root, owner, "ContentRoot/SecondTips");
-    OpenAllBtn = find<UIScaleButton>(root, owner, "ContentRoot/OpenAllBtn");
-    engine::Handle<UIScaleButton>* slots[6] = {&RoleTalent1, &RoleTalent2, &RoleTalent3,
-                                               &RoleTalent4, &RoleTalent5, &RoleTalent6};
-    for (int pos = 1; pos <= 6; ++pos)
-        *slots[pos - 1] = find<UIScaleButton>(root, owner, "ContentRoot/RoleTalent" + std::to_string(pos));
-    RoleTalentDetialPanel = UIUtil::FindObj(root, "ContentRoot/RoleTalentDetialPanel");
-    if (!RoleTalentDetialPanel) engine::Debug::LogError(owner + ": no ContentRoot/RoleTalentDetialPanel in its template");
-    RoleTalentDetialPanelMaskBtn =
-        find<UIScaleButton>(root, owner, "ContentRoot/RoleTalentDetialPanel/RoleTalentDetialPanelMaskBtn");
-    const std::string d = kDetial;
-    Quality = find<engine::Image>(root, owner, d + "Quality");
-    Name = find<engine::Text>(root, owner, d + "Name");
-    Desc = find<engine::Text>(root, owner, d + "Desc");
-    RoleTalentDetialRefreshBtn1 = find<UIScaleButton>(root, owner, d + "RoleTalentDetialRefreshBtn1");
-    RoleTalentDetialRefreshBtn2 = find<UIScaleButton>(root, owner, d + "RoleTalentDetialRefreshBtn2");
-    RoleTalentDetialRefreshBtn3 = find<UIScaleButton>(root, owner, d + "RoleTalentDetialRefreshBtn3");
-    RefreshCostItem1 = find<engine::Text>(root, owner, d + "RefreshCostItem1");
-    RefreshCostItem2 = find<engine::Text>(root, owner, d + "RefreshCostItem2");
-    RefreshCostItem3 = find<engine::Text>(root, owner, d + "RefreshCostItem3");
-    NewQuality = find<engine::Image>(root, owner, d + "NewQuality");
-    NewName = find<engine::Text>(root, owner, d + "NewName");
-    NewDesc = find<engine::Text>(root, owner, d + "NewDesc");
-    RoleTalentDetialReplaceBtn = find<UIScaleButton>(root, owner, d + "RoleTalentDetialReplaceBtn");
-    RoleTalentDetialRemoveBtn = find<UIScaleButton>(root, owner, d + "RoleTalentDetialRemoveBtn");
-
-    using talentwidgets::bindViewPress;
-    using V = UIRoleTalentView;
-    bindViewPress(MaskBtn.get(), *this, [](V& v) { v.onMaskBtnClick(); });
-    bindViewPress(RefreshBtn.get(), *this, [](V& v) { v.onRefreshBtnClick(); });
-    bindViewPress(OpenAllBtn.get(), *this, [](V& v) { v.onOpenAllBtnClick(); });
-    for (int pos = 1; pos <= 6; ++pos)
-        bindViewPress(slots[pos - 1]->get(), *this, [pos](V& v) { v.onRoleTalentClick(pos); });
-    bindViewPress(RoleTalentDetialPanelMaskBtn.get(), *this, [](V& v) { v.onRoleTalentDetialPanelMaskBtnClick(); });
-    bindViewPress(RoleTalentDetialRefreshBtn1.get(), *this, [](V& v) { v.onRoleTalentDetialRefreshBtnClick(1); });
-    bindViewPress(RoleTalentDetialRefreshBtn2.get(), *this, [](V& v) { v.onRoleTalentDetialRefreshBtnClick(2); });
-    bindViewPress(RoleTalentDetialRefreshBtn3.get(), *this, [](V& v) { v.onRoleTalentDetialRefreshBtnClick(3); });
-    bindViewPress(RoleTalentDetialReplaceBtn.get(), *this, [](V& v) { v.onRoleTalentDetialReplaceBtnClick(); });
-    bindViewPress(RoleTalentDetialRemoveBtn.get(), *this, [](V& v) { v.onRoleTalentDetialRemoveBtnClick(); });
-
-    if (RoleTalentDetialPanel) RoleTalentDetialPanel->setActive(false);
+    widgets.bind(*this);
+    show(RoleTalentDetialPanel, false);
     choose_pos = 0;
 }
 
@@ -114,13 +123,13 @@ void UIRoleTalentView::onOpenAllBtnClick() { UIManager::Instance().OpenUI("UIRol
 void UIRoleTalentView::onRoleTalentClick(int pos) {
     if (!DataManager::Instance().player.role_talent_array.find(pos)) return;
     choose_pos = pos;
-    if (RoleTalentDetialPanel) RoleTalentDetialPanel->setActive(true);
+    show(RoleTalentDetialPanel, true);
     onDetialPanelRefresh();
     onRefresh();
 }
 
 void UIRoleTalentView::onRoleTalentDetialPanelMaskBtnClick() {
-    if (RoleTalentDetialPanel) RoleTalentDetialPanel->setActive(false);
+    show(RoleTalentDetialPanel, false);
     choose_pos = 0;
 }
 
@@ -152,23 +161,23 @@ void UIRoleTalentView::onRoleTalentDetialRemoveBtnClick() {
 void UIRoleTalentView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
     const bool rolled = !player.role_talent_array.empty();
-    show(FirstTips.get(), !rolled);
-    show(RefreshBtn.get(), !rolled);
-    show(SecondTips.get(), rolled);
-    show(OpenAllBtn.get(), rolled);
-    UIScaleButton* slots[6] = {RoleTalent1.get(), RoleTalent2.get(), RoleTalent3.get(),
-                               RoleTalent4.get(), RoleTalent5.get(), RoleTalent6.get()};
+    show(FirstTips, !rolled);
+    show(RefreshBtn, !rolled);
+    show(SecondTips, rolled);
+    show(OpenAllBtn, rolled);
+    const engine::Handle<UIScaleButton>* slots[6] = {&RoleTalent1, &RoleTalent2, &RoleTalent3,
+                                                     &RoleTalent4, &RoleTalent5, &RoleTalent6};
     for (int pos = 1; pos <= 6; ++pos) {
-        UIScaleButton* button = slots[pos - 1];
+        UIScaleButton* button = slots[pos - 1]->get();
         if (!button) continue;
         const PlyRoleTalent* slot = player.role_talent_array.find(pos);
         button->gameObject().setActive(slot != nullptr);
         if (!slot) continue;
         const MstRoleTalent* row = MasterManager::Instance().getRoleTalent(slot->talent_id);
         if (!row) continue;  // keeps its last look
-        drawFrame(button->btnImage.get(), row->quality);
+        drawFrame(button->btnImage, row->quality);
         button->setString(row->name);
-        button->setStringColor(qualityColour(row->quality));
+        button->setStringColor(CommonUtil::getColorByQuality(row->quality));
     }
 }
 
@@ -178,46 +187,41 @@ void UIRoleTalentView::onDetialPanelRefresh() {
     if (!slot) return;
     const MasterManager& master = MasterManager::Instance();
     if (const MstRoleTalent* held = master.getRoleTalent(slot->talent_id)) {
-        drawFrame(Quality.get(), held->quality);
-        drawName(Name.get(), *held);
-        if (Desc) Desc->setText(held->desc);
+        drawFrame(Quality, held->quality);
+        drawName(Name, *held);
+        setText(Desc, held->desc);
     }
-    engine::Text* counts[3] = {RefreshCostItem1.get(), RefreshCostItem2.get(), RefreshCostItem3.get()};
+    const engine::Handle<engine::Text>* counts[3] = {&RefreshCostItem1, &RefreshCostItem2, &RefreshCostItem3};
     for (int i = 0; i < 3; ++i)
-        if (counts[i])
-            counts[i]->setText(kLuckStoneNames[i] + CommonUtil::FormatNumber(getItemCount(player, kLuckStones[i])));
+        setText(*counts[i], kLuckStoneNames[i] + CommonUtil::FormatNumber(getItemCount(player, kLuckStones[i])));
 
     if (slot->new_talent_id != 0) {
         const MstRoleTalent* candidate = master.getRoleTalent(slot->new_talent_id);
         if (!candidate) return;  // the candidate widgets keep their last look
-        show(NewQuality.get(), true);
-        drawFrame(NewQuality.get(), candidate->quality);
-        drawName(NewName.get(), *candidate);
-        if (NewDesc) NewDesc->setText(candidate->desc);
-        show(RoleTalentDetialReplaceBtn.get(), true);
-        show(RoleTalentDetialRemoveBtn.get(), true);
+        show(NewQuality, true);
+        drawFrame(NewQuality, candidate->quality);
+        drawName(NewName, *candidate);
+        setText(NewDesc, candidate->desc);
+        show(RoleTalentDetialReplaceBtn, true);
+        show(RoleTalentDetialRemoveBtn, true);
     } else {
-        show(NewQuality.get(), false);
-        if (NewName) NewName->setText("");
-        if (NewDesc) NewDesc->setText("");
-        show(RoleTalentDetialReplaceBtn.get(), false);
-        show(RoleTalentDetialRemoveBtn.get(), false);
+        show(NewQuality, false);
+        setText(NewName, "");
+        setText(NewDesc, "");
+        show(RoleTalentDetialReplaceBtn, false);
+        show(RoleTalentDetialRemoveBtn, false);
     }
 }
 
 // ---- RoleTalentCell
 
 RoleTalentCell::RoleTalentCell(int32_t rowId, UIRoleTalentListView* view) : id(rowId), mainView(view) {
-    path = kRoleTalentCellTemplate;
+    path = widgets.name();
 }
 
 void RoleTalentCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    // The button and the frame sit on the row's own root.
-    ClickBtn = talentwidgets::find<UIScaleButton>(transform, "RoleTalentCell", "").get();
-    Quality = talentwidgets::find<engine::Image>(transform, "RoleTalentCell", "").get();
-    Name = talentwidgets::find<engine::Text>(transform, "RoleTalentCell", "Text").get();
-    talentwidgets::bindPress(ClickBtn, this, [](RoleTalentCell& c) { c.onClickBtnClick(); });
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -244,10 +248,7 @@ void RoleTalentCell::onClickBtnClick() {
 
 void UIRoleTalentListView::Awake() {
     UIBaseView::Awake();
-    MaskBtn = talentwidgets::find<UIScaleButton>(&transform(), "UIRoleTalentList", "ContentRoot/MaskBtn");
-    talentwidgets::bindViewPress(MaskBtn.get(), *this, [](UIRoleTalentListView& v) { v.onMaskBtnClick(); });
-    RoleTalentGroup = std::make_unique<UIWrapGroup>(
-        &transform(), "ContentRoot/RoleTalentList/RoleTalentListView/RoleTalentListContent", kRoleTalentCellTemplate);
+    widgets.bind(*this);
 }
 
 void UIRoleTalentListView::Start() {
@@ -280,13 +281,7 @@ void UIRoleTalentListView::initRoleTalentList() {
 
 void UIRoleTalentDetialView::Awake() {
     UIBaseView::Awake();
-    using talentwidgets::find;
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UIRoleTalentDetial", "ContentRoot/MaskBtn");
-    Quality = find<engine::Image>(root, "UIRoleTalentDetial", "ContentRoot/Quality");
-    Name = find<engine::Text>(root, "UIRoleTalentDetial", "ContentRoot/Name");
-    Desc = find<engine::Text>(root, "UIRoleTalentDetial", "ContentRoot/Desc");
-    talentwidgets::bindViewPress(MaskBtn.get(), *this, [](UIRoleTalentDetialView& v) { v.onMaskBtnClick(); });
+    widgets.bind(*this);
 }
 
 void UIRoleTalentDetialView::Start() {
@@ -305,7 +300,7 @@ void UIRoleTalentDetialView::onMaskBtnClick() { UIManager::Instance().CloseUI("U
 void UIRoleTalentDetialView::onRefresh() {
     const MstRoleTalent* row = MasterManager::Instance().getRoleTalent(DataManager::Instance().viewCallBackParam.intParam1);
     if (!row) return;
-    drawFrame(Quality.get(), row->quality);
-    drawName(Name.get(), *row);
-    if (Desc) Desc->setText(row->desc);
+    drawFrame(Quality, row->quality);
+    drawName(Name, *row);
+    setText(Desc, row->desc);
 }

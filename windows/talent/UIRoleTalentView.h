@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -23,7 +24,7 @@ public:
     engine::Handle<engine::Text> SecondTips;
     engine::Handle<UIScaleButton> OpenAllBtn;
     engine::Handle<UIScaleButton> RoleTalent1, RoleTalent2, RoleTalent3, RoleTalent4, RoleTalent5, RoleTalent6;
-    engine::GameObject* RoleTalentDetialPanel = nullptr;
+    engine::Handle<engine::GameObject> RoleTalentDetialPanel;
     engine::Handle<UIScaleButton> RoleTalentDetialPanelMaskBtn;
     engine::Handle<engine::Image> Quality;
     engine::Handle<engine::Text> Name, Desc;
@@ -33,6 +34,8 @@ public:
     engine::Handle<engine::Text> NewName, NewDesc;
     engine::Handle<UIScaleButton> RoleTalentDetialReplaceBtn, RoleTalentDetialRemoveBtn;
     int choose_pos = 0;
+
+    static const UIWidgetTable<UIRoleTalentView> widgets;
 
     void onMaskBtnClick();
     void onRefreshBtnClick();
@@ -59,11 +62,13 @@ class RoleTalentCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UIRoleTalentListView* mainView = nullptr;
-    UIScaleButton* ClickBtn = nullptr;
-    engine::Image* Quality = nullptr;
-    engine::Text* Name = nullptr;
+    engine::Handle<UIScaleButton> ClickBtn;
+    engine::Handle<engine::Image> Quality;
+    engine::Handle<engine::Text> Name;
 
     RoleTalentCell(int32_t id, UIRoleTalentListView* mainView);
+
+    static const UIWidgetTable<RoleTalentCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -76,6 +81,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     std::unique_ptr<UIWrapGroup> RoleTalentGroup;
     std::vector<std::unique_ptr<RoleTalentCell>> RoleTalentList;
+
+    static const UIWidgetTable<UIRoleTalentListView> widgets;
 
     void onMaskBtnClick();
     void initRoleTalentList();
@@ -97,6 +104,8 @@ public:
     engine::Handle<UIScaleButton> MaskBtn;
     engine::Handle<engine::Image> Quality;
     engine::Handle<engine::Text> Name, Desc;
+
+    static const UIWidgetTable<UIRoleTalentDetialView> widgets;
 
     void onMaskBtnClick();
     void onRefresh();

@@ -4,29 +4,43 @@
 
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/gear/SpiritTalentRules.h"
-#include "windows/talent/TalentWidgets.h"
+#include "windows/ViewKit.h"
 
-namespace {
-const char* const kSpiritTalentCellTemplate = "Prefabs/UI/WrapGroup/SpiritTalentCell";
-}
+using viewkit::setText;
+
+const UIWidgetTable<SpiritTalentCell> SpiritTalentCell::widgets{
+    "Prefabs/UI/WrapGroup/SpiritTalentCell",
+    {
+        {"StudyBtn", &SpiritTalentCell::StudyBtn, &SpiritTalentCell::onStudyBtnClick},
+        {"Img", &SpiritTalentCell::Img},
+        {"Name", &SpiritTalentCell::Name},
+        {"Level", &SpiritTalentCell::Level},
+        {"Desc", &SpiritTalentCell::Desc},
+    }};
+
+const UIWidgetTable<UISpiritTalentView> UISpiritTalentView::widgets{
+    "UISpiritTalent",
+    {
+        {"ContentRoot/MaskBtn", &UISpiritTalentView::MaskBtn, &UISpiritTalentView::onMaskBtnClick},
+        {"ContentRoot/RemainPoint", &UISpiritTalentView::RemainPoint},
+        {"ContentRoot/UsePoint", &UISpiritTalentView::UsePoint},
+        {"ContentRoot/CostCoin", &UISpiritTalentView::CostCoin},
+        {"ContentRoot/UpgradeBtn", &UISpiritTalentView::UpgradeBtn, &UISpiritTalentView::onUpgradeBtnClick},
+        {"ContentRoot/ResetBtn", &UISpiritTalentView::ResetBtn, &UISpiritTalentView::onResetBtnClick},
+        {"ContentRoot/SpiritTalentList/SpiritTalentListView/SpiritTalentListContent",
+         &UISpiritTalentView::SpiritTalentGroup, SpiritTalentCell::widgets.name()},
+    }};
 
 SpiritTalentCell::SpiritTalentCell(int32_t rowId, UISpiritTalentView* view) : id(rowId), mainView(view) {
-    path = kSpiritTalentCellTemplate;
+    path = widgets.name();
 }
 
 void SpiritTalentCell::OnCreateComplete() {
     WrapGroupCell::OnCreateComplete();
-    using talentwidgets::find;
-    StudyBtn = find<UIScaleButton>(transform, "SpiritTalentCell", "StudyBtn").get();
-    talentwidgets::bindPress(StudyBtn, this, [](SpiritTalentCell& c) { c.onStudyBtnClick(); });
-    Img = find<engine::Image>(transform, "SpiritTalentCell", "Img").get();
-    Name = find<engine::Text>(transform, "SpiritTalentCell", "Name").get();
-    Level = find<engine::Text>(transform, "SpiritTalentCell", "Level").get();
-    Desc = find<engine::Text>(transform, "SpiritTalentCell", "Desc").get();
+    widgets.bind(*this);
     onRefresh();
 }
 
@@ -35,10 +49,10 @@ void SpiritTalentCell::onRefresh() {
     if (!row) return;
     const PlySpiritTalent* held = DataManager::Instance().player.spirit_talent_array.find(id);
     const int level = held ? held->level : 0;
-    if (Img) Img->setSprite(UIUtil::LoadSprite(row->path));
-    if (Name) Name->setText(row->name);
-    if (Level) Level->setText("技能等级：" + std::to_string(level) + "/" + std::to_string(row->level_limit));
-    if (Desc) Desc->setText(row->desc);
+    viewkit::setSprite(Img, row->path);
+    setText(Name, row->name);
+    setText(Level, "技能等级：" + std::to_string(level) + "/" + std::to_string(row->level_limit));
+    setText(Desc, row->desc);
 }
 
 int SpiritTalentCell::RealCompareTo(const WrapGroupCell& other) const {
@@ -54,20 +68,7 @@ void SpiritTalentCell::onStudyBtnClick() {
 
 void UISpiritTalentView::Awake() {
     UIBaseView::Awake();
-    using talentwidgets::find;
-    engine::Transform* root = &transform();
-    MaskBtn = find<UIScaleButton>(root, "UISpiritTalent", "ContentRoot/MaskBtn");
-    RemainPoint = find<engine::Text>(root, "UISpiritTalent", "ContentRoot/RemainPoint");
-    UsePoint = find<engine::Text>(root, "UISpiritTalent", "ContentRoot/UsePoint");
-    CostCoin = find<engine::Text>(root, "UISpiritTalent", "ContentRoot/CostCoin");
-    UpgradeBtn = find<UIScaleButton>(root, "UISpiritTalent", "ContentRoot/UpgradeBtn");
-    ResetBtn = find<UIScaleButton>(root, "UISpiritTalent", "ContentRoot/ResetBtn");
-    using V = UISpiritTalentView;
-    talentwidgets::bindViewPress(MaskBtn.get(), *this, [](V& v) { v.onMaskBtnClick(); });
-    talentwidgets::bindViewPress(UpgradeBtn.get(), *this, [](V& v) { v.onUpgradeBtnClick(); });
-    talentwidgets::bindViewPress(ResetBtn.get(), *this, [](V& v) { v.onResetBtnClick(); });
-    SpiritTalentGroup = std::make_unique<UIWrapGroup>(
-        root, "ContentRoot/SpiritTalentList/SpiritTalentListView/SpiritTalentListContent", kSpiritTalentCellTemplate);
+    widgets.bind(*this);
 }
 
 void UISpiritTalentView::Start() {
@@ -111,10 +112,8 @@ void UISpiritTalentView::onRefresh() {
     const PlyPlayer& player = DataManager::Instance().player;
     const int bought = player.spirit_talent_level;
     const int spent = getSpiritTalentTotalPoint(player);
-    if (RemainPoint) RemainPoint->setText(std::to_string(std::max(bought - spent, 0)));
-    if (UsePoint) UsePoint->setText(std::to_string(spent));
-    if (CostCoin) {
-        const MstSpiritTalentPoint* next = MasterManager::Instance().getSpiritTalentPoint(bought + 1);
-        CostCoin->setText(next ? CommonUtil::FormatNumber(next->cost_coin) : std::string("已达最多天赋点"));
-    }
+    setText(RemainPoint, std::to_string(std::max(bought - spent, 0)));
+    setText(UsePoint, std::to_string(spent));
+    const MstSpiritTalentPoint* next = MasterManager::Instance().getSpiritTalentPoint(bought + 1);
+    setText(CostCoin, next ? CommonUtil::FormatNumber(next->cost_coin) : std::string("已达最多天赋点"));
 }

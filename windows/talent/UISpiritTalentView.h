@@ -8,6 +8,7 @@
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "core/UIWrapGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -18,13 +19,15 @@ class SpiritTalentCell : public WrapGroupCell {
 public:
     int32_t id = 0;
     UISpiritTalentView* mainView = nullptr;
-    engine::Image* Img = nullptr;
-    engine::Text* Name = nullptr;
-    engine::Text* Level = nullptr;
-    engine::Text* Desc = nullptr;
-    UIScaleButton* StudyBtn = nullptr;
+    engine::Handle<engine::Image> Img;
+    engine::Handle<engine::Text> Name;
+    engine::Handle<engine::Text> Level;
+    engine::Handle<engine::Text> Desc;
+    engine::Handle<UIScaleButton> StudyBtn;
 
     SpiritTalentCell(int32_t id, UISpiritTalentView* mainView);
+
+    static const UIWidgetTable<SpiritTalentCell> widgets;
 
     void OnCreateComplete() override;
     void onRefresh() override;
@@ -39,6 +42,8 @@ public:
     engine::Handle<UIScaleButton> UpgradeBtn, ResetBtn;
     std::unique_ptr<UIWrapGroup> SpiritTalentGroup;
     std::vector<std::unique_ptr<SpiritTalentCell>> SpiritTalentList;
+
+    static const UIWidgetTable<UISpiritTalentView> widgets;
 
     void onMaskBtnClick();
     void onUpgradeBtnClick();

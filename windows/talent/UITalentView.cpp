@@ -1,12 +1,14 @@
 #include "windows/talent/UITalentView.h"
 
+#include <functional>
+#include <vector>
+
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
-#include "core/UIUtil.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
 #include "player/progression/TalentRules.h"
-#include "windows/talent/TalentWidgets.h"
+#include "windows/ViewKit.h"
 
 namespace {
 
@@ -22,45 +24,62 @@ std::string replaceFirst(std::string text, const std::string& slot, const std::s
     return text;
 }
 
-engine::Color toWidget(const ::Color& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+using viewkit::setText;
+using viewkit::widgetColor;
+
+// Row F's count text and its three position buttons.
+struct FloorRow {
+    engine::Handle<engine::Text> UITalentView::*count;
+    engine::Handle<UIScaleButton> UITalentView::*pos[3];
+};
+
+const FloorRow kFloorRows[kFloors] = {
+    {&UITalentView::BookFloorUseCount1, {&UITalentView::PosBtn11, &UITalentView::PosBtn21, &UITalentView::PosBtn31}},
+    {&UITalentView::BookFloorUseCount2, {&UITalentView::PosBtn12, &UITalentView::PosBtn22, &UITalentView::PosBtn32}},
+    {&UITalentView::BookFloorUseCount3, {&UITalentView::PosBtn13, &UITalentView::PosBtn23, &UITalentView::PosBtn33}},
+    {&UITalentView::BookFloorUseCount4, {&UITalentView::PosBtn14, &UITalentView::PosBtn24, &UITalentView::PosBtn34}},
+    {&UITalentView::BookFloorUseCount5, {&UITalentView::PosBtn15, &UITalentView::PosBtn25, &UITalentView::PosBtn35}},
+    {&UITalentView::BookFloorUseCount6, {&UITalentView::PosBtn16, &UITalentView::PosBtn26, &UITalentView::PosBtn36}},
+    {&UITalentView::BookFloorUseCount7, {&UITalentView::PosBtn17, &UITalentView::PosBtn27, &UITalentView::PosBtn37}},
+    {&UITalentView::BookFloorUseCount8, {&UITalentView::PosBtn18, &UITalentView::PosBtn28, &UITalentView::PosBtn38}},
+    {&UITalentView::BookFloorUseCount9, {&UITalentView::PosBtn19, &UITalentView::PosBtn29, &UITalentView::PosBtn39}},
+    {&UITalentView::BookFloorUseCount10,
+     {&UITalentView::PosBtn110, &UITalentView::PosBtn210, &UITalentView::PosBtn310}},
+};
+
+std::vector<UIWidget<UITalentView>> talentWidgets() {
+    std::vector<UIWidget<UITalentView>> rows = {
+        {"ContentRoot/MaskBtn", &UITalentView::MaskBtn, &UITalentView::onMaskBtnClick},
+        {"ContentRoot/ResetTalentBtn", &UITalentView::ResetTalentBtn, &UITalentView::onResetTalentBtnClick},
+        {"ContentRoot/RemainTalentPoint", &UITalentView::RemainTalentPoint},
+        {"ContentRoot/ChooseGroupBtn1", &UITalentView::ChooseGroupBtn1, &UITalentView::onChooseGroupBtn1Click},
+        {"ContentRoot/ChooseGroupBtn2", &UITalentView::ChooseGroupBtn2, &UITalentView::onChooseGroupBtn2Click},
+        {"ContentRoot/ChooseGroupBtn3", &UITalentView::ChooseGroupBtn3, &UITalentView::onChooseGroupBtn3Click},
+        {"ContentRoot/ChooseGroupBtn4", &UITalentView::ChooseGroupBtn4, &UITalentView::onChooseGroupBtn4Click},
+        {"ContentRoot/StudyTalentBtn", &UITalentView::StudyTalentBtn, &UITalentView::onStudyTalentBtnClick},
+        {"ContentRoot/DetialTalentName", &UITalentView::DetialTalentName},
+        {"ContentRoot/DetialTalentDesc", &UITalentView::DetialTalentDesc},
+        {"ContentRoot/DetialTalentNeedPoint", &UITalentView::DetialTalentNeedPoint},
+    };
+    for (int f = 1; f <= kFloors; ++f) {
+        const std::string cell = "ContentRoot/BookFloorCell" + std::to_string(f) + "/";
+        rows.push_back({cell + "BookFloorUseCount", kFloorRows[f - 1].count});
+        for (int p = 1; p <= 3; ++p)
+            rows.push_back(UIWidget<UITalentView>{
+                cell + "PosBtn" + std::to_string(p), kFloorRows[f - 1].pos[p - 1],
+                std::function<void(UITalentView&)>([f, p](UITalentView& v) { v.onPosBtnClick(f, p); })}
+                               .withLabel());
+    }
+    return rows;
+}
 
 }  // namespace
 
+const UIWidgetTable<UITalentView> UITalentView::widgets{"UITalent", talentWidgets()};
+
 void UITalentView::Awake() {
     UIBaseView::Awake();
-    engine::Transform* root = &transform();
-    using talentwidgets::find;
-    MaskBtn = find<UIScaleButton>(root, "UITalent", "ContentRoot/MaskBtn");
-    ResetTalentBtn = find<UIScaleButton>(root, "UITalent", "ContentRoot/ResetTalentBtn");
-    RemainTalentPoint = find<engine::Text>(root, "UITalent", "ContentRoot/RemainTalentPoint");
-    ChooseGroupBtn1 = find<UIScaleButton>(root, "UITalent", "ContentRoot/ChooseGroupBtn1");
-    ChooseGroupBtn2 = find<UIScaleButton>(root, "UITalent", "ContentRoot/ChooseGroupBtn2");
-    ChooseGroupBtn3 = find<UIScaleButton>(root, "UITalent", "ContentRoot/ChooseGroupBtn3");
-    ChooseGroupBtn4 = find<UIScaleButton>(root, "UITalent", "ContentRoot/ChooseGroupBtn4");
-    StudyTalentBtn = find<UIScaleButton>(root, "UITalent", "ContentRoot/StudyTalentBtn");
-    DetialTalentName = find<engine::Text>(root, "UITalent", "ContentRoot/DetialTalentName");
-    DetialTalentDesc = find<engine::Text>(root, "UITalent", "ContentRoot/DetialTalentDesc");
-    DetialTalentNeedPoint = find<engine::Text>(root, "UITalent", "ContentRoot/DetialTalentNeedPoint");
-
-    using talentwidgets::bindViewPress;
-    bindViewPress(MaskBtn.get(), *this, [](UITalentView& v) { v.onMaskBtnClick(); });
-    bindViewPress(ResetTalentBtn.get(), *this, [](UITalentView& v) { v.onResetTalentBtnClick(); });
-    bindViewPress(ChooseGroupBtn1.get(), *this, [](UITalentView& v) { v.onChooseGroupBtn1Click(); });
-    bindViewPress(ChooseGroupBtn2.get(), *this, [](UITalentView& v) { v.onChooseGroupBtn2Click(); });
-    bindViewPress(ChooseGroupBtn3.get(), *this, [](UITalentView& v) { v.onChooseGroupBtn3Click(); });
-    bindViewPress(ChooseGroupBtn4.get(), *this, [](UITalentView& v) { v.onChooseGroupBtn4Click(); });
-    bindViewPress(StudyTalentBtn.get(), *this, [](UITalentView& v) { v.onStudyTalentBtnClick(); });
-
-    auto rows = floors();
-    for (int f = 1; f <= kFloors; ++f) {
-        const std::string cell = "ContentRoot/BookFloorCell" + std::to_string(f) + "/";
-        *rows[f - 1].count = find<engine::Text>(root, "UITalent", cell + "BookFloorUseCount");
-        for (int p = 1; p <= 3; ++p) {
-            auto& button = *rows[f - 1].pos[p - 1];
-            button = find<UIScaleButton>(root, "UITalent", cell + "PosBtn" + std::to_string(p));
-            bindViewPress(button.get(), *this, [f, p](UITalentView& v) { v.onPosBtnClick(f, p); });
-        }
-    }
+    widgets.bind(*this);
 }
 
 void UITalentView::Start() {
@@ -115,12 +134,12 @@ void UITalentView::changeTalentState(UIScaleButton* button, bool isStudy, int ne
             engine::Color c = label->color();
             c.a = 1.0f;
             label->setColor(c);
-            label->setColor(toWidget(CommonUtil::GetColor("#DEFF00")));
+            label->setColor(widgetColor(CommonUtil::GetColor("#DEFF00")));
         }
         return;
     }
     // The white goes on first so that the dimming below keeps it.
-    if (label) label->setColor(toWidget(CommonUtil::GetColor("#FFFFFF")));
+    if (label) label->setColor(widgetColor(CommonUtil::GetColor("#FFFFFF")));
     const float a = studyPoint < needPoint ? kDimAlpha : 1.0f;
     if (image) {
         engine::Color c = image->color();
@@ -139,40 +158,36 @@ void UITalentView::onTalentPanelRefresh() {
     const MasterManager& master = MasterManager::Instance();
 
     if (choose_group_id >= 1 && choose_group_id <= kGroups) {
-        UIScaleButton* tabs[kGroups] = {ChooseGroupBtn1.get(), ChooseGroupBtn2.get(), ChooseGroupBtn3.get(),
-                                        ChooseGroupBtn4.get()};
+        const engine::Handle<UIScaleButton>* tabs[kGroups] = {&ChooseGroupBtn1, &ChooseGroupBtn2, &ChooseGroupBtn3,
+                                                              &ChooseGroupBtn4};
         for (int g = 1; g <= kGroups; ++g)
-            if (tabs[g - 1]) tabs[g - 1]->setImage(UIUtil::LoadSprite(g == choose_group_id ? kTabOn : kTabOff));
+            if (UIScaleButton* tab = tabs[g - 1]->get())
+                tab->setImage(engine::Resources::loadSprite(g == choose_group_id ? kTabOn : kTabOff));
     }
 
-    if (RemainTalentPoint)
-        RemainTalentPoint->setText("空闲天赋点：" + std::to_string(getRemainTalentPoint(player)) + "/" +
+    setText(RemainTalentPoint, "空闲天赋点：" + std::to_string(getRemainTalentPoint(player)) + "/" +
                                    std::to_string(getMaxTalentPoint(player)));
 
     const MstTalent* chosen = master.getTalent(choose_talent_id);
     if (chosen) {
         const PlyTalent* held = player.talent_array.find(chosen->id);
         const int level = held ? held->level : 0;
-        if (DetialTalentName)
-            DetialTalentName->setText(chosen->name + "(" + std::to_string(level) + "/" +
-                                      std::to_string(chosen->level_limit) + ")");
-        if (DetialTalentDesc) DetialTalentDesc->setText(chosen->desc);
-        if (DetialTalentNeedPoint) {
-            if (chosen->need_point != 0) {
-                DetialTalentNeedPoint->setText(
-                    "解锁条件：该区域研习" + std::to_string(chosen->need_point) + "点以上");
-                const bool short_ = getTalentStudyPointByGroup(player, choose_group_id) < chosen->need_point;
-                DetialTalentNeedPoint->setColor(toWidget(CommonUtil::GetColor(short_ ? "#FF3131" : "#31FF34")));
-            } else {
-                DetialTalentNeedPoint->setText("");
-            }
+        setText(DetialTalentName,
+                chosen->name + "(" + std::to_string(level) + "/" + std::to_string(chosen->level_limit) + ")");
+        setText(DetialTalentDesc, chosen->desc);
+        if (chosen->need_point != 0) {
+            const bool short_ = getTalentStudyPointByGroup(player, choose_group_id) < chosen->need_point;
+            setText(DetialTalentNeedPoint, "解锁条件：该区域研习" + std::to_string(chosen->need_point) + "点以上",
+                    CommonUtil::GetColor(short_ ? "#FF3131" : "#31FF34"));
+        } else {
+            setText(DetialTalentNeedPoint, "");
         }
-        if (StudyTalentBtn) StudyTalentBtn->gameObject().setActive(true);
+        viewkit::show(StudyTalentBtn, true);
     } else {
-        if (DetialTalentName) DetialTalentName->setText("");
-        if (DetialTalentDesc) DetialTalentDesc->setText("");
-        if (DetialTalentNeedPoint) DetialTalentNeedPoint->setText("");
-        if (StudyTalentBtn) StudyTalentBtn->gameObject().setActive(false);
+        setText(DetialTalentName, "");
+        setText(DetialTalentDesc, "");
+        setText(DetialTalentNeedPoint, "");
+        viewkit::show(StudyTalentBtn, false);
     }
 
     const std::map<int32_t, int32_t> sums = getTalentStudyPointByGroupAndFloor(player, choose_group_id);
@@ -180,14 +195,13 @@ void UITalentView::onTalentPanelRefresh() {
         auto it = sums.find(floor);
         return it != sums.end() ? it->second : 0;
     };
-    auto rows = floors();
     int running = sumOf(1);
     for (int f = 1; f <= kFloors; ++f) {
-        if (auto& count = *rows[f - 1].count)
-            count->setText(replaceFirst("第" + std::to_string(f) + "排({0})", "{0}", std::to_string(sumOf(f))));
+        setText(this->*kFloorRows[f - 1].count,
+                replaceFirst("第" + std::to_string(f) + "排({0})", "{0}", std::to_string(sumOf(f))));
         for (int p = 1; p <= 3; ++p) {
             const MstTalent* node = master.getTalentByGroup(choose_group_id, f, p);
-            UIScaleButton* button = rows[f - 1].pos[p - 1]->get();
+            UIScaleButton* button = (this->*kFloorRows[f - 1].pos[p - 1]).get();
             if (!node || !button) continue;  // a missing node keeps its last look
             changeTalentState(button, player.talent_array.find(node->id) != nullptr, node->need_point, running);
             button->setString(node->name);

@@ -1,11 +1,11 @@
 #pragma once
 // The talent book "UITalent": four groups of 10 rows by 3 nodes; study one level at a time, forget all.
 
-#include <array>
 #include <string>
 
 #include "core/UIBaseView.h"
 #include "core/UIScaleButton.h"
+#include "core/UIWidgetTable.h"
 #include "platform/widgets/Text.h"
 
 class UITalentView : public UIBaseView {
@@ -52,25 +52,7 @@ public:
     static void changeTalentState(UIScaleButton* button, bool isStudy, int needPoint, int studyPoint);
     void onRefresh() {}
 
-    struct FloorWidgets {
-        engine::Handle<engine::Text>* count;
-        std::array<engine::Handle<UIScaleButton>*, 3> pos;
-    };
-    // Row F (1..10) is floors()[F - 1].
-    std::array<FloorWidgets, 10> floors() {
-        return {{
-        {&BookFloorUseCount1, {&PosBtn11, &PosBtn21, &PosBtn31}},
-        {&BookFloorUseCount2, {&PosBtn12, &PosBtn22, &PosBtn32}},
-        {&BookFloorUseCount3, {&PosBtn13, &PosBtn23, &PosBtn33}},
-        {&BookFloorUseCount4, {&PosBtn14, &PosBtn24, &PosBtn34}},
-        {&BookFloorUseCount5, {&PosBtn15, &PosBtn25, &PosBtn35}},
-        {&BookFloorUseCount6, {&PosBtn16, &PosBtn26, &PosBtn36}},
-        {&BookFloorUseCount7, {&PosBtn17, &PosBtn27, &PosBtn37}},
-        {&BookFloorUseCount8, {&PosBtn18, &PosBtn28, &PosBtn38}},
-        {&BookFloorUseCount9, {&PosBtn19, &PosBtn29, &PosBtn39}},
-        {&BookFloorUseCount10, {&PosBtn110, &PosBtn210, &PosBtn310}}
-        }};
-    }
+    static const UIWidgetTable<UITalentView> widgets;
 
     void onUpdateSecond() override {}
     void onInit(const std::string& v) override;

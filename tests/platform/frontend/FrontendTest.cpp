@@ -2,16 +2,19 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/frontend/DrawnPlacement.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/Letterbox.h"
 #include "platform/frontend/Placeholder.h"
@@ -374,6 +377,51 @@ TEST_F(FrontendWindow, SlicedPictureKeepsItsBorderAndStretchesItsMiddle) {
     EXPECT_TRUE(same(shot->at(80, 600), {0, 200, 0}, 8));
     EXPECT_TRUE(same(shot->at(80, 899), {0, 200, 0}, 8));
     EXPECT_TRUE(same(shot->at(360, 600), {0, 200, 0}, 8));
+}
+
+// The measuring call breaks and places lines as the drawing does: every drawn text pixel lies in a
+// measured glyph box, and every line holds drawn pixels.
+TEST_F(FrontendWindow, MeasuredInkIsWhereTheTextIsDrawn) {
+    GameObject* normal = layer("NormalLayer");
+    Text* wrapped = text(normal, "一行放不下的长文字会在框的宽度处折到下一行 wraps at words too", 30, {100, 600, 300, 400});
+    wrapped->setAlignment(TextAnchor::UpperLeft);
+    Text* right = text(normal, "Lv12 <color=#40FF40>右</color>", 24, {100, 300, 500, 60});
+    right->setAlignment(TextAnchor::MiddleRight);
+    frame();
+    auto shot = screenshot();
+    TextRenderer measurer(nullptr);
+    for (Text* t : {wrapped, right}) {
+        SCOPED_TRACE(t->text());
+        MeasuredText m;
+        ASSERT_TRUE(measureDrawnText(*t, measurer, m));
+        std::set<int> lines;
+        for (const TextInk::Glyph& g : m.ink) lines.insert(g.line);
+        if (t == wrapped) {
+            EXPECT_GE(lines.size(), 3u);
+        }
+        auto inside = [&](int x, int y) {
+            return std::any_of(m.ink.begin(), m.ink.end(), [&](const TextInk::Glyph& g) {
+                return x >= g.box.x - 1 && x <= g.box.x + g.box.width + 1 && y >= g.box.y - 1 &&
+                       y <= g.box.y + g.box.height + 1;
+            });
+        };
+        int drawn = 0, stray = 0;
+        for (int y = static_cast<int>(m.box.y) - 40; y < static_cast<int>(m.box.y + m.box.height) + 40; ++y)
+            for (int x = static_cast<int>(m.box.x) - 20; x < static_cast<int>(m.box.x + m.box.width) + 20; ++x) {
+                if (x < 0 || y < 0 || x >= 720 || y >= 1280 || same(shot->at(x, y), kBackground, 40)) continue;
+                ++drawn;
+                if (!inside(x, y)) ++stray;
+            }
+        EXPECT_GT(drawn, 100);
+        EXPECT_LE(stray, drawn / 100) << stray << " of " << drawn << " drawn pixels outside the measured ink";
+        for (int line : lines) {
+            int lit = 0;
+            for (const TextInk::Glyph& g : m.ink)
+                if (g.line == line)
+                    lit += shot->count(g.box, [](Rgb p) { return !same(p, kBackground, 40); });
+            EXPECT_GT(lit, 10) << "line " << line << " measured but not drawn";
+        }
+    }
 }
 
 TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
