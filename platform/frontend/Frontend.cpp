@@ -205,19 +205,27 @@ struct Frontend::Impl {
         SDL_SetTextureAlphaMod(t, byte(c.a));
     }
 
-    // Nine pieces of a texture: corners of bx x by texture pixels drawn kx x ky, the edges stretched along
-    // them, the middle both ways.
-    void drawNine(SDL_Texture* t, int texW, int texH, int bx, int by, float kx, float ky, const SDL_FRect& dst) {
-        const int srcX[4] = {0, bx, texW - bx, texW};
-        const int srcY[4] = {0, by, texH - by, texH};
-        const float dstX[4] = {dst.x, dst.x + kx, dst.x + dst.w - kx, dst.x + dst.w};
-        const float dstY[4] = {dst.y, dst.y + ky, dst.y + dst.h - ky, dst.y + dst.h};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col) {
-                const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-                const SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-                if (src.w > 0 && src.h > 0 && d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(renderer, t, &src, &d);
+    // Nine pieces of a texture in one call: corners of bx x by texture pixels drawn kx x ky, the edges
+    // stretched along them, the middle both ways.
+    void drawNine(SDL_Texture* t, int texW, int texH, int bx, int by, float kx, float ky, const SDL_FRect& dst,
+                  const Color& c) {
+        const float u[4] = {0.0f, static_cast<float>(bx) / texW, 1.0f - static_cast<float>(bx) / texW, 1.0f};
+        const float v[4] = {0.0f, static_cast<float>(by) / texH, 1.0f - static_cast<float>(by) / texH, 1.0f};
+        const float x[4] = {dst.x, dst.x + kx, dst.x + dst.w - kx, dst.x + dst.w};
+        const float y[4] = {dst.y, dst.y + ky, dst.y + dst.h - ky, dst.y + dst.h};
+        const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        SDL_Vertex grid[16];
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) grid[j * 4 + i] = SDL_Vertex{{x[i], y[j]}, col, {u[i], v[j]}};
+        int indices[54];
+        int n = 0;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int a = j * 4 + i;
+                for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
             }
+        tint(t, Color::white());  // the vertices carry the colour
+        SDL_RenderGeometry(renderer, t, grid, 16, indices, n);
     }
 
     // A rounded panel: nine pieces of the panel texture, so the corners keep their radius at any size.
@@ -226,20 +234,18 @@ struct Frontend::Impl {
             fill(dst, c);
             return;
         }
-        tint(panel, c);
         const float k = std::min({kPanelRadius * box.scale, dst.w * 0.5f, dst.h * 0.5f});
         const int e = static_cast<int>(kPanelTextureRadius);
-        drawNine(panel, kPanelTextureSize, kPanelTextureSize, e, e, k, k, dst);
+        drawNine(panel, kPanelTextureSize, kPanelTextureSize, e, e, k, k, dst, c);
     }
 
     // A sliced picture: the outer third of each side keeps its pixel size in canvas units (down to half
     // the rectangle when that is smaller), the middle stretches.
     void drawSliced(SDL_Texture* t, int texW, int texH, const SDL_FRect& dst, const Color& c) {
-        tint(t, c);
         const int bx = texW / 3;
         const int by = texH / 3;
         drawNine(t, texW, texH, bx, by, std::min(bx * box.scale, dst.w * 0.5f), std::min(by * box.scale, dst.h * 0.5f),
-                 dst);
+                 dst, c);
     }
 
     // Draws texture (or a plain colour when null) over the fan's area of dst.
@@ -260,7 +266,7 @@ struct Frontend::Impl {
 
     void drawImage(const Image& image, const Rect& r, const Color& c) {
         SDL_FRect dst = toScreen(r);
-        const SpritePtr& sprite = image.sprite();
+        const SpritePtr& sprite = drawnSprite(image);
         SDL_Texture* texture = nullptr;
         int texW = 0, texH = 0;
         if (const ImageTexture* t = sprite ? spriteTexture(*sprite) : nullptr) {

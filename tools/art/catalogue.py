@@ -245,9 +245,9 @@ def code_pictures():
     return out
 
 
-# Soft, glowing effects band when brought down to a palette; every other picture keeps its look with 256
-# colours and takes a third of the room.
-FULL_COLOUR = ("Images/Battle/Skill/", "Images/Battle/Effect/")
+# Soft, glowing effects and the gradients of the window furniture (stretched when sliced) band when brought
+# down to a palette; every other picture keeps its look with 256 colours and takes a third of the room.
+FULL_COLOUR = ("Images/Battle/Skill/", "Images/Battle/Effect/", "Images/UI/")
 
 
 def keeps_full_colour(path):

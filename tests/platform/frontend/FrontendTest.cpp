@@ -424,6 +424,32 @@ TEST_F(FrontendWindow, MeasuredInkIsWhereTheTextIsDrawn) {
     }
 }
 
+TEST_F(FrontendWindow, ButtonShowsItsPressedAndDisabledPictures) {
+    const SpritePtr normal = pngSprite("normal", 8, {{{0, 0, 8, 8}, {0, 200, 0}}});
+    const SpritePtr pressed = pngSprite("pressed", 8, {{{0, 0, 8, 8}, {200, 0, 0}}});
+    const SpritePtr disabled = pngSprite("disabled", 8, {{{0, 0, 8, 8}, {0, 0, 200}}});
+    ASSERT_TRUE(normal && pressed && disabled);
+    Button* withPictures = button("Pictures", {60, 300, 280, 120}, Color::white());
+    withPictures->gameObject().getComponent<Image>()->setSprite(normal);
+    withPictures->setPressedSprite(pressed);
+    withPictures->setDisabledSprite(disabled);
+    frame();
+    EXPECT_TRUE(same(screenshot()->at(200, 360), {0, 200, 0}));
+
+    // Each state's picture, shaded as any pressed or disabled button is.
+    mouse(SDL_MOUSEBUTTONDOWN, 200, 360);
+    frame();
+    ASSERT_TRUE(withPictures->isPressed());
+    EXPECT_TRUE(same(screenshot()->at(200, 360), {156, 0, 0}, 3));
+    mouse(SDL_MOUSEBUTTONUP, 200, 360);
+    withPictures->setInteractable(false);
+    frame();
+    const Rgb dimmed = screenshot()->at(200, 360);
+    EXPECT_GT(dimmed.b, 60);
+    EXPECT_LT(dimmed.r, 20);
+    EXPECT_LT(dimmed.g, 20);
+}
+
 TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
     // A plain green picture, written the way any PNG on disk would be.
     const SpritePtr sprite = pngSprite("green", 8, {{{0, 0, 8, 8}, {0, 200, 0}}});
