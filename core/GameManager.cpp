@@ -10,6 +10,16 @@ std::function<bool()>& GameManager::saveHook() {
     return hook;
 }
 
+std::function<bool()>& GameManager::saveFailedHook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+std::function<void()>& GameManager::saveWaitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void GameManager::Init() {
     engine::Debug::Log("GameManager init");
     saveListener_ = engine().events().addListener(GameEvent::OnSavePlayerData, [this] { onSavePlayerData(); });
@@ -28,38 +38,44 @@ void GameManager::Update() {
     const double delta = engine().time().deltaTime;
     GameClockState::systemDeltaTime += delta;
     if (lobbyScene) lobbyScene->onUpdate(static_cast<float>(delta));
-    secondTimer += static_cast<float>(delta);
-    if (secondTimer >= 1.0f) {
-        secondTimer = 0.0f;  // a long frame still gives one tick
-        onUpdateSecond();
-    }
+    if (secondTimer.advance(delta)) onUpdateSecond();  // a long frame still gives one tick
 }
 
 void GameManager::saveNow() {
     if (!saveFlag || !saveHook()) return;
     saveFlag = false;
-    if (!saveHook()()) saveFlag = true;  // not stored: try again at the next chance
+    if (!saveHook()()) saveFlag = true;  // not handed over: try again at the next chance
 }
 
 void GameManager::onUpdateSecond() {
+    if (saveFailedHook() && saveFailedHook()()) saveFlag = true;  // a failed write is tried again now
     saveNow();
     if (lobbyScene) lobbyScene->onUpdateSecond();
 }
 
+// Online time and counters move without asking for a save, so the moments the process may not come
+// back write the current player whether or not a save is pending.
 void GameManager::OnApplicationFocus(bool isFocus) {
     engine::Debug::Log(std::string("OnApplicationFocus ") + (isFocus ? "True" : "False"));
     engine().events().broadcast(GameEvent::OnSavePlayerData);
-    if (!isFocus) saveNow();  // the process may not come back
+    if (!isFocus) saveNow();  // handed over; the frame does not wait for the disk
 }
 
 void GameManager::OnApplicationPause(bool isPause) {
     engine::Debug::Log(std::string("OnApplicationPause ") + (isPause ? "True" : "False"));
-    if (isPause) saveNow();
+    if (!isPause || !isInit) return;
+    saveFlag = true;
+    saveNow();
 }
 
 void GameManager::OnApplicationQuit() {
     engine::Debug::Log("OnApplicationQuit ");
+    if (!isInit) return;
+    saveFlag = true;
     saveNow();
+    // Nothing runs after this hook, so the last save must be on disk before it returns.
+    if (saveWaitHook()) saveWaitHook()();
+    if (saveFailedHook() && saveFailedHook()()) saveFlag = true;
 }
 
 void GameManager::switchScene(int scene) { startTask(sceneChange(scene)); }

@@ -3,17 +3,9 @@
 #include "platform/widgets/Animator.h"
 
 void UIBaseView::Update() {
-    const float delta = static_cast<float>(engine().time().deltaTime);
-    secondTimer += delta;
-    if (secondTimer >= 1.0f) {
-        secondTimer = 0.0f;
-        onUpdateSecond();
-    }
-    frame100Timer += delta;
-    if (frame100Timer >= 0.1f) {
-        frame100Timer = 0.0f;
-        onUpdateFrame100();
-    }
+    const double delta = engine().time().deltaTime;
+    if (secondTimer.advance(delta)) onUpdateSecond();
+    if (frame100Timer.advance(delta)) onUpdateFrame100();
 }
 
 void UIBaseView::listen(const std::string& event, std::function<void()> listener) {

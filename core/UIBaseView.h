@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FrameTimer.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/HandlerRegistry.h"
@@ -15,8 +16,8 @@
 class UIBaseView : public engine::Component, public engine::HandlerRegistry {
 public:
     std::string viewName;
-    float secondTimer = 0.0f;
-    float frame100Timer = 0.0f;
+    FrameTimer secondTimer{1.0};
+    FrameTimer frame100Timer{0.1};
 
     virtual void onUpdateSecond() {}
     virtual void onUpdateFrame100() {}

@@ -15,15 +15,10 @@ public:
     using iterator = typename std::deque<Entry>::iterator;
 
     OrderedMap() = default;
-    OrderedMap(const OrderedMap& other) : entries_(other.entries_) { reindex(); }
+    // A copy's positions are the original's, so its index is copied rather than rebuilt (half the cost).
+    OrderedMap(const OrderedMap& other) = default;
     OrderedMap(OrderedMap&&) = default;
-    OrderedMap& operator=(const OrderedMap& other) {
-        if (this != &other) {
-            entries_ = other.entries_;
-            reindex();
-        }
-        return *this;
-    }
+    OrderedMap& operator=(const OrderedMap& other) = default;
     OrderedMap& operator=(OrderedMap&&) = default;
 
     size_t size() const { return entries_.size(); }
@@ -91,6 +86,7 @@ private:
     }
     void reindex() {
         index_.clear();
+        index_.reserve(entries_.size());
         for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
     }
 

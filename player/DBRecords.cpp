@@ -178,12 +178,14 @@ private:
 template <class Int>
 Int readInteger(const JsonValue& json, const char* key) {
     int64_t wide = 0;
+    if (json.isOutOfRangeInteger()) fail(key, "out of range");
     if (json.isInteger()) {
         wide = json.asLong();
     } else if (json.isDouble()) {
         // A number written with an exponent but no fraction (1e3) is still a whole number.
         double d = json.asDouble();
-        if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2e18 || d > 9.2e18) fail(key, "not a whole number");
+        if (!std::isfinite(d) || std::trunc(d) != d) fail(key, "not a whole number");
+        if (d < -9.2e18 || d > 9.2e18) fail(key, "out of range");
         wide = static_cast<int64_t>(d);
     } else {
         fail(key, "not a number");

@@ -1,10 +1,12 @@
 #include "player/DataManager.h"
 
 #include <ctime>
+#include <memory>
 
 #include "core/CommonUtil.h"
 #include "core/TimeUtils.h"
 #include "platform/clock/Clock.h"
+#include "platform/crypto/Aes.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
@@ -44,6 +46,11 @@ ReadSave readSaveText(std::string_view text) {
         out.error = e.what();
     }
     return out;
+}
+
+// The enciphered save text of a player, last_save_time given: touches no shared state.
+std::string saveText(const PlyPlayer& player, int32_t saveTime, const std::string& key) {
+    return Crypto::aesEncode(player.saveToData(saveTime).toJson(), key);
 }
 
 std::string utcStamp() {
@@ -109,8 +116,8 @@ void DataManager::load() {
     afterLoad();
 }
 
-void DataManager::keepUnreadable(const std::string& text, const std::string& reason) {
-    const std::string base = saveKey() + ".unreadable." + utcStamp();
+std::string DataManager::keepAside(const std::string& kind, const std::string& text, std::string* error) {
+    const std::string base = saveKey() + "." + kind + "." + utcStamp();
     std::string key = base;
     for (int n = 2; !SaveManager::Instance().LoadData(key).isAbsent(); ++n) {
         key = base + "." + std::to_string(n);
@@ -118,8 +125,18 @@ void DataManager::keepUnreadable(const std::string& text, const std::string& rea
     }
     ::platform::WriteResult kept = SaveManager::Instance().SaveData(key, text);
     if (!kept) {
+        *error = kept.error;
+        return {};
+    }
+    return key;
+}
+
+void DataManager::keepUnreadable(const std::string& text, const std::string& reason) {
+    std::string error;
+    const std::string key = keepAside("unreadable", text, &error);
+    if (key.empty()) {
         ::platform::logError("load data error the save is unreadable (" + reason +
-                             ") and could not be kept aside (" + kept.error + "); the game will not save this run");
+                             ") and could not be kept aside (" + error + "); the game will not save this run");
         saveHeldBack_ = true;
         return;
     }
@@ -131,34 +148,70 @@ void DataManager::keepUnreadable(const std::string& text, const std::string& rea
 void DataManager::afterLoad() { player.recalculate(false); }
 
 void DataManager::createNewSave() {
+    // Kept in the store before the player goes, so the press can be undone by hand.
+    std::string error;
+    std::string key;
+    try {
+        key = keepAside("replaced", getSaveContent(), &error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (key.empty()) {
+        ::platform::logError("createNewSave refused: the current save could not be kept aside (" + error + ")");
+        return;
+    }
+    ::platform::logInfo("createNewSave: the current save is kept under \"" + key + "\"");
     player = PlyPlayer::Create();
     afterLoad();
 }
 
 std::string DataManager::getSaveContent() const {
-    return Crypto::aesEncode(player.saveToData().toJson(), cipherKey());
+    return saveText(player, CommonUtil::GetCurrentTime(), cipherKey());
 }
 
-bool DataManager::save() {
+bool DataManager::requestSave() {
     if (saveHeldBack_) {
         if (!heldBackLogged_)
             ::platform::logError("save error: saves are held back because the stored save could not be read");
         heldBackLogged_ = true;
         return false;
     }
-    std::string content;
-    try {
-        content = getSaveContent();
-    } catch (const std::exception& e) {
-        ::platform::logError(std::string("save error: ") + e.what());
-        return false;
-    }
-    ::platform::WriteResult written = SaveManager::Instance().SaveData(saveKey(), content);
-    if (!written) {
-        ::platform::logError("save error: " + written.error);
-        return false;
-    }
+    // The copy is all the frame pays; the text is built and committed on the writer thread.
+    auto snapshot = std::make_shared<const PlyPlayer>(player);
+    SaveManager::Instance().SaveDataLater(
+        saveKey(), [snapshot, saveTime = CommonUtil::GetCurrentTime(), key = cipherKey()] {
+            struct Release {
+                ~Release() { ::platform::releaseCipherThreadState(); }  // the writer thread outlives the library
+            } release;
+            return saveText(*snapshot, saveTime, key);
+        });
     return true;
+}
+
+bool DataManager::drainSaveOutcomes(bool* newestOk) {
+    bool failed = false;
+    for (const ::platform::WriteOutcome& outcome : SaveManager::Instance().TakeOutcomes()) {
+        if (outcome.result) {
+            failureLog_.succeeded();
+        } else {
+            failureLog_.failed(outcome.result.error);
+            failed = true;
+        }
+        if (newestOk) *newestOk = outcome.result.ok;
+    }
+    return failed;
+}
+
+bool DataManager::takeSaveFailure() { return drainSaveOutcomes(nullptr); }
+
+void DataManager::waitForSaves() { SaveManager::Instance().WaitForWrites(); }
+
+bool DataManager::save() {
+    if (!requestSave()) return false;
+    waitForSaves();
+    bool stored = false;
+    drainSaveOutcomes(&stored);
+    return stored;
 }
 
 bool DataManager::loadFromCloud(std::string_view json) {

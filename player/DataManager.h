@@ -16,6 +16,7 @@
 #include "player/AdInfo.h"
 #include "player/GameInfo.h"
 #include "player/PlyPlayer.h"
+#include "player/SaveFailureLog.h"
 
 class DataManager : public Singleton<DataManager> {
 public:
@@ -36,9 +37,20 @@ public:
 
     void load();
     void afterLoad();
-    // The GM reset: a fresh first-run player.
+    // The GM reset: a fresh first-run player, once the current one's save text is kept under a key of its
+    // own; when it cannot be kept the reset is refused (logged) and the player stays.
     void createNewSave();
-    // Writes the save; false when nothing was stored (the caller keeps its save request pending).
+
+    // Saves leave the frame: requestSave copies the player and hands the copy to the store's writer
+    // thread, which builds the text and commits it; a copy still waiting there is replaced by a newer
+    // one. False when nothing was handed over (saves are held back): the caller keeps its request.
+    bool requestSave();
+    // Takes the outcomes of the saves handed over into the failure log; true when one of them failed,
+    // so the caller raises its save request again.
+    bool takeSaveFailure();
+    // Waits until every save handed over is committed or has failed.
+    void waitForSaves();
+    // Writes the save and waits for it; false when nothing was stored.
     bool save();
     std::string getSaveContent() const;
     bool loadFromCloud(std::string_view json);
@@ -66,8 +78,14 @@ public:
 private:
     // Keeps the unreadable text under a key of its own before anything can overwrite it.
     void keepUnreadable(const std::string& text, const std::string& reason);
+    // Stores a text under "<save key>.<kind>.<UTC time>" (a free one); the key used, or empty on failure.
+    std::string keepAside(const std::string& kind, const std::string& text, std::string* error);
+    // Feeds the outcomes of finished saves to the failure log; true when one failed. *newestOk, when
+    // given, gets the newest outcome (left alone when there is none).
+    bool drainSaveOutcomes(bool* newestOk);
 
     std::string backupKey_;
     bool saveHeldBack_ = false;
     bool heldBackLogged_ = false;
+    SaveFailureLog failureLog_;
 };

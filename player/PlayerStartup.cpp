@@ -9,5 +9,7 @@ void registerPlayerHooks() {
     hooks.initDataManager = [] { DataManager::Instance().Init(); };
     hooks.setToken = [](const std::string& token) { DataManager::Instance().token = token; };
     hooks.platformNumber = [] { return DataManager::Instance().platform; };
-    GameManager::saveHook() = [] { return DataManager::Instance().save(); };
+    GameManager::saveHook() = [] { return DataManager::Instance().requestSave(); };
+    GameManager::saveFailedHook() = [] { return DataManager::Instance().takeSaveFailure(); };
+    GameManager::saveWaitHook() = [] { DataManager::Instance().waitForSaves(); };
 }

@@ -119,7 +119,9 @@ void loadBig(BigInteger& field, const std::optional<std::string>& text, const ch
 
 }  // namespace
 
-DBPlayer PlyPlayer::saveToData() const {
+DBPlayer PlyPlayer::saveToData() const { return saveToData(CommonUtil::GetCurrentTime()); }
+
+DBPlayer PlyPlayer::saveToData(int32_t saveTime) const {
     DBPlayer d;
 #define VK_SAVE_I64(name) d.name = name;
 #define VK_SAVE_I32(name) d.name = name;
@@ -132,7 +134,7 @@ DBPlayer PlyPlayer::saveToData() const {
 #undef VK_SAVE_I32
 #undef VK_SAVE_BIG
 #undef VK_SAVE_MAP
-    d.last_save_time = CommonUtil::GetCurrentTime();
+    d.last_save_time = saveTime;
 
     d.role_property_level_1 = mapValue(role_property_level_array, 1);
     d.role_property_level_2 = mapValue(role_property_level_array, 2);

@@ -171,6 +171,8 @@ public:
     // ---- Stored form ----
     // last_save_time is written as the game clock now; the record's own value stays.
     DBPlayer saveToData() const;
+    // The same with last_save_time given: reads nothing but the record, so any thread may run it on a copy.
+    DBPlayer saveToData(int32_t saveTime) const;
     // Fills this record from a stored form: absent keys keep what the record holds. Throws SaveFormatError
     // for a text-coded entry that does not read; the record may then be half-filled, so callers load into a
     // scratch copy.

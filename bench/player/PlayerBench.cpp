@@ -2,7 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -105,17 +110,80 @@ void BM_Recalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculate)->Unit(benchmark::kMicrosecond);
 
-void BM_FullSave(benchmark::State& state) {
+// A busy disk: a thread that writes four megabytes and syncs them, over and over, beside the store.
+class SlowDisk {
+public:
+    explicit SlowDisk(bool on) {
+        if (on) thread_ = std::thread([this] { run(); });
+    }
+    ~SlowDisk() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void run() {
+        const std::filesystem::path file = platform::Store::instance().file().parent_path() / "slow-disk.bin";
+        const std::string block(4 << 20, 'x');
+        while (!stop_) {
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0) return;
+            if (::write(fd, block.data(), block.size()) < 0) stop_ = true;
+            ::fsync(fd);
+            ::close(fd);
+        }
+        std::filesystem::remove(file);
+    }
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// Every save differs from the one before, as in play: the coins and one item count move.
+void changeRecord(PlyPlayer& p, int64_t step) {
+    p.coin += BigInteger(step);
+    p.item_array.set(1000 + static_cast<int32_t>(step % 300), PlyItem::Create(1000 + static_cast<int32_t>(step % 300),
+                                                                              BigInteger(step)));
+}
+
+// Saves of a late-game player whose record changes before each one, on a quiet or a busy disk.
+// Waited for, each iteration is a whole save: the copy, the text and the committed write, which is what
+// the frame paid before the writer thread. Not waited for, each iteration is what a frame that asks for a
+// save pays on the main thread now: the copy handed over, while the writer thread builds and commits (a
+// waiting copy is replaced by the next one). The game asks at most once a second; here the requests are
+// five milliseconds apart, so the writer is often still at work or waiting for the disk.
+void runSaves(benchmark::State& state, bool waitForEach) {
     setUpOnce();
+    SlowDisk slow(state.range(0) != 0);
     DataManager& dm = DataManager::Instance();
     dm.player = lateGamePlayer();
+    int64_t step = 0;
     for (auto _ : state) {
-        if (!dm.save()) state.SkipWithError("save failed");
+        changeRecord(dm.player, ++step);
+        if (waitForEach) {
+            if (!dm.save()) state.SkipWithError("save failed");
+            continue;
+        }
+        if (!dm.requestSave()) state.SkipWithError("save not handed over");
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        state.ResumeTiming();
     }
+    dm.waitForSaves();
+    if (dm.takeSaveFailure()) state.SkipWithError("a save failed");
     state.counters["save_bytes"] = static_cast<double>(dm.getSaveContent().size());
-    state.counters["json_bytes"] = static_cast<double>(dm.player.saveToData().toJson().size());
 }
-BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
+
+void BM_FullSave(benchmark::State& state) { runSaves(state, true); }
+BENCHMARK(BM_FullSave)->ArgName("slow_disk")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveRequestInAFrame(benchmark::State& state) { runSaves(state, false); }
+BENCHMARK(BM_SaveRequestInAFrame)
+    ->ArgName("slow_disk")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // The same without the store write: JSON, cipher and Base64 only.
 void BM_SaveContent(benchmark::State& state) {

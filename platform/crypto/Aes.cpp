@@ -2,6 +2,7 @@
 
 #include "platform/crypto/Base64.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstdint>
@@ -59,5 +60,7 @@ std::optional<std::string> aesDecryptFromBase64(std::string_view b64, std::strin
     if (!runCbc(false, bytes, data->size(), bytes, key32, iv16)) return std::nullopt;
     return data;
 }
+
+void releaseCipherThreadState() { OPENSSL_thread_stop(); }
 
 }  // namespace platform

@@ -16,4 +16,8 @@ std::string aesEncryptToBase64(std::string_view plain, std::string_view key32, s
 // has the wrong size.
 std::optional<std::string> aesDecryptFromBase64(std::string_view b64, std::string_view key32, std::string_view iv16);
 
+// Lets go of what the cipher library keeps for the calling thread. For a thread that lives until the process
+// ends: the library's own cleanup at exit runs before such a thread is joined and cannot reach it then.
+void releaseCipherThreadState();
+
 }  // namespace platform

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 #include "platform/engine/Object.h"
@@ -106,6 +107,16 @@ private:
     bool startQueued_ = false;
     bool pendingDestroy_ = false;
     bool dead_ = false;
+    // A class that keeps a base per-frame hook has no work in that pass, and the engine leaves it out.
+    // Set by the creators that know the class; a component made otherwise takes part in both passes.
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    template <class T>
+    void noteFrameHooks() {
+        // Naming T's own override from here is not allowed when it is protected, so the test fails for it.
+        noUpdate_ = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+        noLateUpdate_ = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+    }
 };
 
 }  // namespace engine

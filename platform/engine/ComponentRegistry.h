@@ -23,7 +23,11 @@ public:
     static void add(std::string name, Factory factory);
     template <class T>
     static void add(std::string name) {
-        add(std::move(name), [] { return std::unique_ptr<Component>(new T()); });
+        add(std::move(name), [] {
+            auto made = std::make_unique<T>();
+            made->template noteFrameHooks<T>();
+            return std::unique_ptr<Component>(std::move(made));
+        });
     }
     static bool contains(std::string_view name);
     // nullptr when unknown; the component's className() is the registered name.

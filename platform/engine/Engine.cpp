@@ -45,7 +45,14 @@ struct Engine::Impl {
     std::vector<std::unique_ptr<GameObject>> objects;  // every object not yet freed; slot_ indexes it
     std::vector<GameObject*> roots;
     std::vector<Component*> behaviours;  // creation order
+    // The behaviours whose class has work in each per-frame pass, in creation order.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Component*> startQueue;
+    // Something may have made a waiting component startable since the start pass last looked.
+    bool startablesChanged = false;
+    // Something died since the lists were last swept.
+    bool deathsToSweep = false;
     std::vector<GameObject*> destroyObjects;
     std::vector<Component*> destroyComponents;
     std::vector<std::unique_ptr<GameObject>> deadObjects;  // freed this frame, deleted when the frame ends
@@ -109,6 +116,7 @@ struct EngineAccess {
         if (gone(c) || !c.gameObject_->activeInHierarchy_) return;
         if (!c.awoken_) {
             c.awoken_ = true;
+            impl(*c.gameObject_->engine_).startablesChanged = true;
             hook(c, "Awake", [&] { c.Awake(); });
         }
         if (gone(c) || !c.enabled_ || c.enabledCalled_ || !c.gameObject_->activeInHierarchy_) return;
@@ -133,6 +141,7 @@ struct EngineAccess {
         const bool now = parentActive && o.activeSelf_;
         if (now == o.activeInHierarchy_) return;
         o.activeInHierarchy_ = now;
+        impl(*o.engine_).startablesChanged = true;
         if (!o.pendingDestroy_ && impl(*o.engine_).building == 0) {
             for (Component* c : componentList(o)) {
                 if (o.activeInHierarchy_ != now) break;  // a hook flipped it back
@@ -160,6 +169,7 @@ struct EngineAccess {
         auto listed = [](const auto& list, const auto* p) { return std::find(list.begin(), list.end(), p) != list.end(); };
         if (listed(im.destroyObjects, &o)) return;  // destroyed itself
         o.pendingDestroy_ = false;
+        im.startablesChanged = true;
         for (const auto& c : o.components_) c->pendingDestroy_ = listed(im.destroyComponents, c.get());
         for (GameObject* child : o.children_) unmarkPending(*child);
     }
@@ -172,8 +182,11 @@ struct EngineAccess {
         o.components_.push_back(std::move(owned));
         Engine::Impl& im = impl(*o.engine_);
         im.behaviours.push_back(c);
+        if (!c->noUpdate_) im.updaters.push_back(c);
+        if (!c->noLateUpdate_) im.lateUpdaters.push_back(c);
         im.startQueue.push_back(c);
         c->startQueued_ = true;
+        im.startablesChanged = true;
         if (im.building == 0) awaken(*c);
         return c;
     }
@@ -201,10 +214,16 @@ struct EngineAccess {
     }
 
     static void sweep(Engine::Impl& im) {
-        std::erase_if(im.behaviours, [](Component* c) { return c->dead_; });
-        std::erase_if(im.startQueue, [](Component* c) { return c->dead_; });
-        std::erase_if(im.destroyObjects, [](GameObject* o) { return o->dead_; });
-        std::erase_if(im.destroyComponents, [](Component* c) { return c->dead_; });
+        if (im.deathsToSweep) {
+            im.deathsToSweep = false;
+            const auto dead = [](const Component* c) { return c->dead_; };
+            std::erase_if(im.behaviours, dead);
+            std::erase_if(im.updaters, dead);
+            std::erase_if(im.lateUpdaters, dead);
+            std::erase_if(im.startQueue, dead);
+            std::erase_if(im.destroyObjects, [](GameObject* o) { return o->dead_; });
+            std::erase_if(im.destroyComponents, dead);
+        }
         for (auto& t : im.tasks) {
             if (t.host->dead_ && !t.finished) t.finished = true;
             if (t.finished && !t.running && t.handle) {
@@ -249,6 +268,7 @@ struct EngineAccess {
         for (GameObject* o : all) {
             if (!o->parent_ || !doomed.count(o->parent_)) detachFromParent(*o);
         }
+        im.deathsToSweep = true;
         for (GameObject* o : all) {
             o->dead_ = true;
             o->lifeToken()->alive = false;
@@ -309,6 +329,7 @@ const std::string& Component::className() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (gameObject_) EngineAccess::impl(engine()).startablesChanged = true;
     if (!gameObject_ || EngineAccess::gone(*this)) return;
     if (on) {
         EngineAccess::awaken(*this);
@@ -959,6 +980,9 @@ struct FramePasses {
     }
 
     static void starts(Engine::Impl& im) {
+        // Waiting components only become startable through a change of activation, enabling or waking.
+        if (!im.startablesChanged) return;
+        im.startablesChanged = false;
         std::vector<Component*> waiting;
         while (!im.startQueue.empty()) {
             std::vector<Component*> batch = std::move(im.startQueue);
@@ -979,8 +1003,9 @@ struct FramePasses {
     }
 
     static void updates(Engine::Impl& im, bool late) {
-        for (std::size_t i = 0; i < im.behaviours.size(); ++i) {
-            Component* c = im.behaviours[i];
+        const std::vector<Component*>& list = late ? im.lateUpdaters : im.updaters;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
             if (!c->started_ || !c->enabled_ || c->pendingDestroy_ || !c->gameObject_->activeInHierarchy_) continue;
             try {
                 if (late) {

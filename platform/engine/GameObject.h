@@ -167,6 +167,7 @@ T* GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    raw->template noteFrameHooks<T>();
     attach(std::move(owned));
     return raw;
 }

@@ -195,6 +195,8 @@ void WebClient::poll() {
         impl_->finish(std::move(t), std::move(r));
     }
 
+    // Nothing in flight: libcurl has no transfer to move, and a frame need not pay for asking it.
+    if (impl_->transfers.empty()) return;
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
 

@@ -43,6 +43,7 @@ JsonValue::JsonValue(const JsonValue& other) : long_(0) {
     case JsonKind::Object: new (&members_) Members(other.members_); break;
     }
     kind_ = other.kind_;
+    outOfRange_ = other.outOfRange_;
 }
 
 JsonValue::JsonValue(JsonValue&& other) noexcept : long_(0) { moveFrom(other); }
@@ -59,6 +60,7 @@ void JsonValue::moveFrom(JsonValue& other) noexcept {
     case JsonKind::Object: new (&members_) Members(std::move(other.members_)); break;
     }
     kind_ = other.kind_;
+    outOfRange_ = other.outOfRange_;
 }
 
 JsonValue& JsonValue::operator=(const JsonValue& other) {
@@ -468,6 +470,11 @@ public:
             v.kind_ = JsonKind::Long;
         }
     }
+    // A well-formed integer beyond 64 bits: the Int 0, flagged.
+    static void outOfRangeInteger(JsonValue& v) {
+        integer(v, 0);
+        v.outOfRange_ = true;
+    }
     static void real(JsonValue& v, double x) {
         v.double_ = x;
         v.kind_ = JsonKind::Double;
@@ -601,7 +608,7 @@ struct TapeReader {
             return;
         }
         case dom::element_type::INT64: JsonTreeBuilder::integer(out, e.get_int64().value_unsafe()); return;
-        case dom::element_type::UINT64: JsonTreeBuilder::integer(out, 0); return;  // beyond 64 signed bits
+        case dom::element_type::UINT64: JsonTreeBuilder::outOfRangeInteger(out); return;  // beyond 64 signed bits
         case dom::element_type::DOUBLE: JsonTreeBuilder::real(out, e.get_double().value_unsafe()); return;
         case dom::element_type::STRING:
             JsonTreeBuilder::string(out, recycler, e.get_string().value_unsafe());
@@ -675,7 +682,11 @@ struct TokenReader {
         int64_t n = 0;
         if (auto err = v.get_int64().get(n)) {
             // A well-formed integer that does not fit in 64 bits reads as 0; a malformed one is an error.
-            if (isIntegerText(token)) return JsonValue::makeInt(0);
+            if (isIntegerText(token)) {
+                JsonValue zero;
+                JsonTreeBuilder::outOfRangeInteger(zero);
+                return zero;
+            }
             fail(v, err);
         }
         if (n >= INT32_MIN && n <= INT32_MAX) return JsonValue::makeInt(static_cast<int32_t>(n));

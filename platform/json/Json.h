@@ -60,6 +60,9 @@ public:
     bool isString() const { return kind() == JsonKind::String; }
     bool isArray() const { return kind() == JsonKind::Array; }
     bool isObject() const { return kind() == JsonKind::Object; }
+    // An integer whose text does not fit in 64 bits: read as the Int 0, and flagged for readers that must
+    // refuse it.
+    bool isOutOfRangeInteger() const { return outOfRange_; }
 
     // Strict reads: another kind throws JsonError.
     bool asBool() const;
@@ -105,6 +108,7 @@ private:
     // Tagged by hand rather than a std::variant: building and dropping a large tree then costs no
     // visits. Kept small, as a table of a megabyte is tens of thousands of values.
     JsonKind kind_ = JsonKind::Null;
+    bool outOfRange_ = false;
     union {
         bool bool_;
         int32_t int_;

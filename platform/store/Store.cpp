@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "platform/folders/Folders.h"
+#include "platform/store/StoreWriter.h"
 
 namespace platform {
 
@@ -94,6 +95,11 @@ struct Store::Impl {
             close();
             return;
         }
+        // A write-ahead log with a sync of the log at every commit: a committed value survives a killed
+        // process (the log is in the file system before the commit returns) and a power loss too, on a disk
+        // that honours the sync, since the commit does not return before the log reached the disk; a torn
+        // last frame of the log is ignored when the file is opened again, so a cut write leaves the old
+        // value. The sync costs nothing on the game's frames, since the writer thread waits for it.
         if (!exec("PRAGMA synchronous=FULL") ||
             !exec("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)") ||
             !exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
@@ -185,18 +191,30 @@ Loaded<T> Store::Impl::loadPreference(std::string_view key, PrefKind kind) {
     return result;
 }
 
+namespace {
+constexpr const char* kValueUpsert =
+    "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value";
+}
+
 Store::Store(std::filesystem::path file) : impl_(std::make_unique<Impl>()), preferences_(*this) {
     impl_->file = std::move(file);
     impl_->open();
+    writer_ = std::make_unique<Writer>([impl = impl_.get()](const std::string& key, const std::string& value) {
+        return impl->upsert(kValueUpsert, key, [&value](Statement& stmt) { return stmt.bindBlob(2, value); });
+    });
 }
 
-Store::~Store() { impl_->close(); }
+Store::~Store() {
+    writer_.reset();  // every write handed over is done first
+    impl_->close();
+}
 
 const std::filesystem::path& Store::file() const { return impl_->file; }
 
 bool Store::isOpen() const { return impl_->db != nullptr; }
 
 LoadResult Store::load(std::string_view key) {
+    writer_->waitForKey(key);
     std::lock_guard lock(impl_->mutex);
     if (impl_->db == nullptr) {
         return impl_->notOpen<std::string>();
@@ -220,10 +238,16 @@ LoadResult Store::load(std::string_view key) {
 }
 
 WriteResult Store::save(std::string_view key, std::string_view text) {
-    return impl_->upsert(
-        "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value", key,
-        [text](Statement& stmt) { return stmt.bindBlob(2, text); });
+    return writer_->writeAndWait(std::string(key), std::string(text));
 }
+
+void Store::saveLater(std::string key, std::function<std::string()> build) {
+    writer_->writeLater(std::move(key), std::move(build));
+}
+
+void Store::waitForWrites() { writer_->waitForAll(); }
+
+std::vector<WriteOutcome> Store::takeOutcomes() { return writer_->takeOutcomes(); }
 
 namespace {
 constexpr const char* kPreferenceUpsert =
@@ -299,6 +323,7 @@ void Store::openInstance(const std::filesystem::path& file) {
         return;
     }
     // Reopen in place: references to the store and its preferences stay valid.
+    slot->waitForWrites();
     std::lock_guard storeLock(slot->impl_->mutex);
     slot->impl_->close();
     slot->impl_->openError.clear();

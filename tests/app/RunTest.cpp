@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/bigint/BigInteger.h"
 #include "platform/crypto/Aes.h"
@@ -114,6 +115,37 @@ platform::JsonValue savedPlayer(const std::filesystem::path& dataDir)
     return platform::parseJsonLenient(*text);
 }
 
+// Every stored key that starts with the prefix, with its value.
+std::vector<std::pair<std::string, std::string>> storedWithPrefix(const std::filesystem::path& dataDir,
+                                                                  const std::string& prefix)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((dataDir / "vornakel.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM store WHERE substr(key, 1, ?1) = ?2 ORDER BY key", -1,
+                               &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int(stmt, 1, static_cast<int>(prefix.size()));
+            sqlite3_bind_text(stmt, 2, prefix.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                  std::string(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                                              static_cast<size_t>(sqlite3_column_bytes(stmt, 1))));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+platform::JsonValue decipheredPlayer(const std::string& text)
+{
+    auto plain = platform::aesDecryptFromBase64(text, "9f0e3a7c21b84d56e0a9c3f17b2d4e68", "wxyzmnoprstuefgh");
+    if (!plain)
+        throw std::runtime_error("the text does not decipher");
+    return platform::parseJsonLenient(*plain);
+}
+
 // Position of each text in the output, in the order given; npos marks the first one missing or out of order.
 size_t firstOutOfOrder(const std::string& output, const std::vector<std::string>& steps)
 {
@@ -146,6 +178,33 @@ TEST_F(RunTest, NewPlayerLeftAloneForTenMinutesProgressesAndIsSaved)
     EXPECT_GT(player.getInt("level"), 1);
     EXPECT_GT(player.getInt("history_kill_monster"), 0);
     EXPECT_GT(BigInteger::parse(player.getString("coin")), BigInteger(0));
+}
+
+TEST_F(RunTest, GmNewSaveKeepsTheReplacedPlayersSaveAside)
+{
+    // The companion server turns the GM window on.
+    std::filesystem::create_directories(dir_ / "server");
+    std::ofstream(dir_ / "server" / "switches.json") << R"({"game_info": {"is_gm": 1}})";
+    const std::string script = writeScript("click UIStart/ContentRoot/StartGameBtn\n"
+                                           "wait 0.5\n"
+                                           "click UIOffline/ContentRoot/ConfirmBtn\n"
+                                           "wait 40\n"
+                                           "click UILobby/ContentRoot/TopPanel/OpenGmBtn\n"
+                                           "wait 0.5\n"
+                                           "click UIGm/ContentRoot/TestBtn4\n"
+                                           "wait 2\n");
+    RunResult result = run("--fast --seed 5 --script " + script);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    const auto kept = storedWithPrefix(dir_, "r4zi896i.replaced.");
+    ASSERT_EQ(kept.size(), 1u) << result.output;
+    EXPECT_NE(result.output.find("kept under \"" + kept[0].first + "\""), std::string::npos) << result.output;
+    // The kept text is the player of the forty seconds before the press; the save is the new player.
+    const platform::JsonValue old = decipheredPlayer(kept[0].second);
+    EXPECT_GE(old.getInt("history_online_time"), 40);
+    EXPECT_GT(BigInteger::parse(old.getString("coin")), BigInteger(0));
+    const platform::JsonValue now = savedPlayer(dir_);
+    EXPECT_LT(now.getInt("history_online_time"), 10);
 }
 
 // Error lines of a run's output other than the first run's "load json error json is null".

@@ -49,6 +49,8 @@ protected:
         GameLaunch::hooks() = {};
         GameModule::hooks() = {};
         GameManager::saveHook() = {};
+        GameManager::saveFailedHook() = {};
+        GameManager::saveWaitHook() = {};
         NoticeManager::itemNameLookup() = {};
         GameLaunch::ResetStartGame();
         GameModule::Release();

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include <utility>
+
 #include "core/GameEvent.h"
 #include "core/LobbyScene.h"
 
@@ -9,7 +11,9 @@ class GameLoopTest : public CoreFixture {
 protected:
     int saves = 0;
     int seconds = 0;
+    int waits = 0;
     bool saveResult = true;
+    bool commitFailed = false;  // the writer reports a failed commit at the next check
     GameManager* gm = nullptr;
 
     void SetUp() override {
@@ -19,6 +23,8 @@ protected:
             ++saves;
             return saveResult;
         };
+        GameManager::saveFailedHook() = [this] { return std::exchange(commitFailed, false); };
+        GameManager::saveWaitHook() = [this] { ++waits; };
         GameModule::hooks().updateSecondPlayerModule = [this] { ++seconds; };
         gm = &GameManager::Instance();
     }
@@ -34,13 +40,29 @@ TEST_F(GameLoopTest, LongFramesTickOnceAndDropTheRemainder) {
     const Case cases[] = {{{2.5}, 1}, {{0.6, 0.6}, 1}, {{0.6, 0.6, 0.6}, 1}, {{0.6, 0.6, 0.6, 0.6}, 2}, {{0.25, 0.25, 0.25, 0.25}, 1}};
     for (const Case& c : cases) {
         seconds = 0;
-        gm->secondTimer = 0.0f;
+        gm->secondTimer.reset();
         for (double dt : c.frames) eng->runFrame(dt);
         EXPECT_EQ(seconds, c.ticks) << c.frames.size() << " frames of " << c.frames[0];
     }
-    gm->secondTimer = 0.0f;
+    gm->secondTimer.reset();
     eng->runFrame(2.5);
-    EXPECT_EQ(gm->secondTimer, 0.0f);
+    EXPECT_EQ(gm->secondTimer.seconds(), 0.0);
+}
+
+TEST_F(GameLoopTest, FramesOfCommonRatesMakeExactlyOneSecond) {
+    gm->lobbyScene = std::make_unique<LobbyScene>();
+    for (int rate : {60, 30, 144}) {
+        SCOPED_TRACE(std::to_string(rate) + " frames a second");
+        seconds = 0;
+        gm->secondTimer.reset();
+        frames(rate - 1, 1.0 / rate);
+        EXPECT_EQ(seconds, 0);
+        eng->runFrame(1.0 / rate);
+        EXPECT_EQ(seconds, 1);
+        // A minute of frames counts a minute of seconds.
+        frames(59 * rate, 1.0 / rate);
+        EXPECT_EQ(seconds, 60);
+    }
 }
 
 TEST_F(GameLoopTest, ManyChangesInOneSecondGiveOneSave) {
@@ -55,22 +77,53 @@ TEST_F(GameLoopTest, ManyChangesInOneSecondGiveOneSave) {
     EXPECT_EQ(saves, 1);
 }
 
-TEST_F(GameLoopTest, PendingSaveIsWrittenAtOnceOnQuitPauseAndFocusLoss) {
+TEST_F(GameLoopTest, QuitPauseAndFocusLossWriteTheCurrentPlayerAtOnce) {
     eng->runFrame(0.1);
-    eng->sendApplicationQuit();
-    EXPECT_EQ(saves, 0);  // nothing pending
-    broadcastSave();
-    eng->sendApplicationQuit();
-    EXPECT_EQ(saves, 1);
-    broadcastSave();
+    // Online time moves without asking for a save: these moments write whether or not one is pending.
     eng->sendApplicationPause(true);
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(waits, 0) << "pause hands the save over without waiting for the disk";
+    eng->sendApplicationPause(false);
+    EXPECT_EQ(saves, 1);
     eng->sendApplicationFocus(false);
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(waits, 0);
     eng->sendApplicationFocus(true);  // regaining the focus asks for a save at the next tick
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(saves, 2);
     EXPECT_TRUE(gm->saveFlag);
     EXPECT_EQ(countLogs("OnApplicationFocus True"), 1);
+    gm->saveFlag = false;
+    eng->sendApplicationQuit();
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(waits, 1) << "quit returns once the last save is committed";
+    EXPECT_FALSE(gm->saveFlag);
+}
+
+TEST_F(GameLoopTest, HeldBackOrFailedSavesOnQuitStayPending) {
+    eng->runFrame(0.1);
+    saveResult = false;  // saves held back: nothing is handed over
+    eng->sendApplicationQuit();
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(gm->saveFlag);
+    saveResult = true;
+    gm->saveFlag = false;
+    commitFailed = true;  // handed over, then the commit fails
+    eng->sendApplicationQuit();
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(waits, 2);
+    EXPECT_TRUE(gm->saveFlag);
+}
+
+TEST_F(GameLoopTest, FailedCommitRaisesTheSaveAgainAtTheNextTick) {
+    broadcastSave();
+    frames(11, 0.1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(gm->saveFlag);
+    commitFailed = true;
+    frames(10, 0.1);
+    EXPECT_EQ(saves, 2) << "tried again at the tick that learnt of the failure";
+    frames(10, 0.1);
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(GameLoopTest, FailedSaveStaysPending) {

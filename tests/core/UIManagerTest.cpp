@@ -102,11 +102,43 @@ TEST_F(UIManagerTest, TimersFireOncePerFrameAndDropTheRemainder) {
     eng->runFrame(2.5);
     EXPECT_EQ(counts.second, 1);
     EXPECT_EQ(counts.frame100, 1);
-    EXPECT_EQ(ui->getUIView("UITest")->secondTimer, 0.0f);
+    EXPECT_EQ(ui->getUIView("UITest")->secondTimer.seconds(), 0.0);
     frames(9, 0.1);
     EXPECT_EQ(counts.second, 1);
     frames(2, 0.1);
     EXPECT_EQ(counts.second, 2);
+}
+
+TEST_F(UIManagerTest, TimersCountFramesOfCommonRatesExactly) {
+    ui->OpenUI("UITest");
+    for (int rate : {60, 30, 144}) {
+        SCOPED_TRACE(std::to_string(rate) + " frames a second");
+        UIBaseView* view = ui->getUIView("UITest");
+        view->secondTimer.reset();
+        view->frame100Timer.reset();
+        counts.second = counts.frame100 = 0;
+        frames(rate - 1, 1.0 / rate);
+        EXPECT_EQ(counts.second, 0);
+        eng->runFrame(1.0 / rate);
+        EXPECT_EQ(counts.second, 1);
+        frames(59 * rate, 1.0 / rate);
+        EXPECT_EQ(counts.second, 60);
+    }
+    // A tenth of a second: 6 frames of 1/60 s, 3 of 1/30 s; 14.4 frames of 1/144 s, so 15 a tick.
+    struct Case {
+        int rate, framesPerTick;
+    };
+    for (const Case c : {Case{60, 6}, Case{30, 3}, Case{144, 15}}) {
+        SCOPED_TRACE(std::to_string(c.rate) + " frames a second");
+        ui->getUIView("UITest")->frame100Timer.reset();
+        counts.frame100 = 0;
+        frames(c.framesPerTick - 1, 1.0 / c.rate);
+        EXPECT_EQ(counts.frame100, 0);
+        frames(1, 1.0 / c.rate);
+        EXPECT_EQ(counts.frame100, 1);
+        frames(99 * c.framesPerTick, 1.0 / c.rate);
+        EXPECT_EQ(counts.frame100, 100);
+    }
 }
 
 }  // namespace

@@ -99,8 +99,42 @@ TEST_F(PlayerData, HooksRunTheStartUpStepAndTheSave) {
     GameLaunch::hooks().initDataManager();
     EXPECT_EQ(DataManager::Instance().player.level, 33);
 
-    // A write that does not reach the store reports false, so the loop keeps its save pending.
+    // A write that does not reach the store is told at the next check, so the loop asks for it again.
     std::filesystem::create_directories(dir_ / "gone.db");
     platform::Store::openInstance(dir_ / "gone.db");
-    EXPECT_FALSE(GameManager::saveHook()());
+    EXPECT_TRUE(GameManager::saveHook()()) << "handed over";
+    ASSERT_TRUE(GameManager::saveWaitHook());
+    GameManager::saveWaitHook()();
+    ASSERT_TRUE(GameManager::saveFailedHook());
+    EXPECT_TRUE(GameManager::saveFailedHook()());
+    EXPECT_FALSE(GameManager::saveFailedHook()()) << "told once";
+}
+
+TEST_F(PlayerData, NewSaveKeepsTheReplacedPlayersTextFirst) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    dm.player.level = 40;
+    dm.player.coin = 500;
+    const std::string before = dm.getSaveContent();
+    platform::LogCapture log;
+    dm.createNewSave();
+    EXPECT_EQ(dm.player.level, 1);
+    const std::string key = saveKey() + ".replaced.20260101T000000Z";
+    EXPECT_EQ(platform::Store::instance().load(key).value, before);
+    EXPECT_TRUE(log.contains("\"" + key + "\""));
+
+    // Later saves leave it alone; a second reset in the same second gets a key of its own.
+    ASSERT_TRUE(dm.save());
+    const std::string fresh = dm.getSaveContent();
+    dm.createNewSave();
+    EXPECT_EQ(platform::Store::instance().load(key).value, before);
+    EXPECT_EQ(platform::Store::instance().load(key + ".2").value, fresh);
+
+    // When the text cannot be kept, the reset is refused and the player stays.
+    std::filesystem::create_directories(dir_ / "gone.db");
+    platform::Store::openInstance(dir_ / "gone.db");
+    dm.player.level = 7;
+    dm.createNewSave();
+    EXPECT_EQ(dm.player.level, 7);
+    EXPECT_TRUE(log.contains("createNewSave refused"));
 }

@@ -321,6 +321,13 @@ TEST_F(PlayerSave, UnreadableSavesStartANewPlayerAndAreKeptAside) {
          enc(R"({"level":9,"equip_array":[{"s":"1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17","a":""}]})")},
         {"an item count that is not a number", enc(R"({"item_array":[{"s":"1003_lots"}]})")},
         {"an empty value", ""},
+        // Values out of their field's range, whatever their size.
+        {"an integer beyond 32 bits", enc(R"({"tower_level":3000000000})")},
+        {"an integer beyond 64 bits", enc(R"({"tower_level":1000000000000000000000000000000})")},
+        {"a negative integer beyond 64 bits", enc(R"({"level":-1000000000000000000000000000000})")},
+        {"an integer between 63 and 64 bits", enc(R"({"record_id":18446744073709551615})")},
+        {"a whole number with an exponent beyond 64 bits", enc(R"({"level":1e30})")},
+        {"an integer beyond 64 bits in a sub-record", enc(R"({"skill_array":[{"id":301001,"level":99999999999999999999}]})")},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -344,6 +351,71 @@ TEST_F(PlayerSave, UnreadableSavesStartANewPlayerAndAreKeptAside) {
         ASSERT_TRUE(DataManager::Instance().save());
         EXPECT_EQ(platform::Store::instance().load(backup).value, c.text);
     }
+}
+
+TEST_F(PlayerSave, HandedOverSaveIsTheRecordAsItWasAndTheNewestWaitingOneWins) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    auto storedLevel = [&] {
+        platform::LoadResult stored = platform::Store::instance().load(saveKey());  // waits for writes under way
+        EXPECT_TRUE(stored.isValue()) << stored.error;
+        std::optional<std::string> plain = Crypto::aesDecode(stored.value, cipherKey());
+        if (!plain) return -1;
+        return DBPlayer::fromJson(platform::parseJsonLenient(*plain))->level.value_or(-1);
+    };
+    const int32_t ownSaveTime = dm.player.last_save_time;
+    dm.player.level = 10;
+    advance(3);
+    ASSERT_TRUE(dm.requestSave());
+    dm.player.level = 11;  // after the hand-over: not part of that save
+    advance(4);
+    EXPECT_EQ(storedLevel(), 10);
+    for (int i = 0; i < 200; ++i) {
+        dm.player.level = 100 + i;
+        ASSERT_TRUE(dm.requestSave());
+    }
+    dm.waitForSaves();
+    EXPECT_FALSE(dm.takeSaveFailure());
+    EXPECT_EQ(storedLevel(), 299);
+    EXPECT_EQ(dm.player.last_save_time, ownSaveTime) << "the record's own save time stays";
+}
+
+TEST_F(PlayerSave, FailingSavesAreLoggedOnceAMinuteWithTheirCountAndOnceWhenTheyWorkAgain) {
+    DataManager& dm = DataManager::Instance();
+    dm.Init();
+    std::filesystem::create_directories(dir_ / "unwritable.db");  // a store that fails every write
+    platform::Store::openInstance(dir_ / "unwritable.db");
+    platform::LogCapture log;
+    auto saveLines = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : log.lines())
+            if (line.text.find("save") != std::string::npos) out.push_back(line.text);
+        return out;
+    };
+    for (int second = 0; second < 150; ++second) {
+        EXPECT_FALSE(dm.save());
+        clock_.advanceMilliseconds(1000);
+    }
+    const std::vector<std::string> failing = saveLines();
+    ASSERT_EQ(failing.size(), 3u) << "at 0 s, 60 s and 120 s";
+    EXPECT_EQ(failing[0].rfind("save error: ", 0), 0u) << failing[0];
+    EXPECT_EQ(failing[0].find("since"), std::string::npos) << failing[0];
+    EXPECT_NE(failing[1].find("(60 failed saves since the last report, 61 in a row)"), std::string::npos)
+        << failing[1];
+    EXPECT_NE(failing[2].find("(60 failed saves since the last report, 121 in a row)"), std::string::npos)
+        << failing[2];
+
+    platform::Store::openInstance(dir_ / "vornakel.db");
+    EXPECT_TRUE(dm.save());
+    EXPECT_TRUE(dm.save());
+    const std::vector<std::string> all = saveLines();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[3], "save works again after 150 failed saves");
+
+    // A new run of failures is reported at once again.
+    platform::Store::openInstance(dir_ / "unwritable.db");
+    EXPECT_FALSE(dm.save());
+    EXPECT_EQ(saveLines().size(), 5u);
 }
 
 TEST_F(PlayerSave, TextThatIsNotUtf8FailsTheSaveWithoutTouchingTheStore) {

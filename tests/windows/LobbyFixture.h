@@ -1,7 +1,7 @@
 #pragma once
-// The real tables and templates, a window root with its layers, a fresh player on a fixed clock, and the
-// toasts captured. Window views without a real class yet are stood in for by an empty view, so that
-// "did this press open the window" can be seen.
+// The real tables and templates, the real settings and a save store in a fresh folder, a window root with
+// its layers, a fresh player on a fixed clock, and the toasts captured. Window views without a real class
+// yet are stood in for by an empty view, so that "did this press open the window" can be seen.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "WindowWorld.h"
 #include "core/AudioManager.h"
@@ -21,6 +23,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/Store.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
@@ -43,8 +47,17 @@ protected:
     std::map<std::string, UIConfig> standIns;  // rows of windows whose view is not written yet
     platform::FakeClock clock_;
     platform::ScopedClock scoped_{clock_};
+    std::filesystem::path dataDir_;
 
     void SetUp() override {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("vk-lobby-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        const std::filesystem::path resources = std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources";
+        platform::Settings::instance().load(resources / "settings.json", dataDir_ / "no-user.json");
+        platform::Store::openInstance(dataDir_ / "vornakel.db");
         windowtest::loadGame();
         UIManager::registerView<StandInView>("LobbyTestStandInView");
         standIns.clear();
@@ -82,6 +95,8 @@ protected:
         DataManager::Release();
         PlayerModule::Release();
         GameClockState::reset();
+        platform::Store::instance().waitForWrites();
+        std::filesystem::remove_all(dataDir_);
     }
 
     PlyPlayer& player() { return DataManager::Instance().player; }

@@ -8,6 +8,7 @@
 #include "battle/BattleModule.h"
 #include "core/CommonUtil.h"
 #include "core/UIUtil.h"
+#include "player/Crypto.h"
 #include "player/gear/SuperEquipRules.h"
 #include "player/progression/AdvertRewards.h"
 #include "windows/map/UIGmView.h"
@@ -229,8 +230,13 @@ TEST_F(MapWindowsTest, EachGmButtonOnAFreshPlayer) {
              EXPECT_EQ(a.battle_point, b.battle_point);  // no recalculation
          }},
         {4, [](PlyPlayer& p) { p.coin = 987654321; },
-         [](const PlyPlayer&, const PlyPlayer& a) {
+         [](const PlyPlayer& b, const PlyPlayer& a) {
              EXPECT_EQ(a.saveToData().toJson(), PlyPlayer::Create().saveToData().toJson());
+             // The replaced player's save text is kept first.
+             const platform::LoadResult kept = platform::Store::instance().load("r4zi896i.replaced.20260101T120000Z");
+             ASSERT_TRUE(kept.isValue()) << kept.error;
+             EXPECT_EQ(kept.value, Crypto::aesEncode(b.saveToData().toJson(),
+                                                     platform::Settings::instance().getString("GameUrlKey1")));
          }},
         {5, nullptr, [](const PlyPlayer& b, const PlyPlayer& a) { EXPECT_EQ(getEquipCount(a), getEquipCount(b) + 10); }},
         {6, nullptr,

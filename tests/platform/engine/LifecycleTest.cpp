@@ -113,6 +113,39 @@ TEST(EngineLifecycle, UpdateFollowsCreationOrderNotHierarchy) {
     EXPECT_THAT(j, ElementsAre("1.Update", "2.Update", "3.Update", "1.LateUpdate", "2.LateUpdate", "3.LateUpdate"));
 }
 
+TEST(EngineLifecycle, PerFrameHooksReachEveryClassThatHasOneAndWaitingComponentsStartOnceEnabled) {
+    // Classes with only a late hook, with an update hook public or inherited, and with none, side by side.
+    struct LateOnly : engine::Component {
+        std::vector<std::string>* j = nullptr;
+        void LateUpdate() override { j->push_back("late-only.LateUpdate"); }
+    };
+    struct PublicUpdate : engine::Component {
+        std::vector<std::string>* j = nullptr;
+        void Update() override { j->push_back("public.Update"); }
+    };
+    struct Inherits : PublicUpdate {};
+    struct Plain : engine::Component {};
+    std::vector<std::string> j;
+    Engine e;
+    GameObject* o = e.createObject("A");
+    o->addComponent<LateOnly>()->j = &j;
+    o->addComponent<Plain>();
+    o->addComponent<Inherits>()->j = &j;
+    Probe* waiting = addProbe(o, j, "waiting");
+    waiting->setEnabled(false);
+    e.runFrame(0.1);
+    j.clear();
+    e.runFrame(0.1);
+    EXPECT_THAT(j, ElementsAre("public.Update", "late-only.LateUpdate"));
+    j.clear();
+    e.runFrame(0.1);
+    waiting->setEnabled(true);
+    j.clear();
+    e.runFrame(0.1);
+    EXPECT_THAT(j, ElementsAre("waiting.Start", "public.Update", "waiting.Update", "late-only.LateUpdate",
+                               "waiting.LateUpdate"));
+}
+
 TEST(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner : engine::Component {
         std::vector<std::string>* j = nullptr;

@@ -1,11 +1,16 @@
 #include "platform/store/Store.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -217,6 +222,114 @@ TEST_F(StoreTest, KilledWriterLeavesTheOldOrTheNewValueNeverATornOne) {
         sqlite3_finalize(check);
         sqlite3_close(db);
     }
+}
+
+// Holds the writer thread inside a build until opened.
+class Gate {
+public:
+    void waitInside() {
+        std::unique_lock lock(mutex_);
+        inside_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_; });
+    }
+    void waitUntilInside() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return inside_; });
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool inside_ = false;
+    bool open_ = false;
+};
+
+TEST_F(StoreTest, WritesHandedOverReturnAtOnceAndOnlyTheNewestWaitingOneIsWritten) {
+    Store store(file_);
+    ASSERT_TRUE(store.save("r4zi896i", "old"));
+    Gate gate;
+    std::vector<std::string> built;  // by the writer thread only
+    store.saveLater("r4zi896i", [&] {
+        gate.waitInside();
+        built.push_back("first");
+        return std::string("first");
+    });
+    gate.waitUntilInside();
+    // The writer is busy: these two wait, and the second takes the first one's place.
+    store.saveLater("r4zi896i", [&] {
+        built.push_back("second");
+        return std::string("second");
+    });
+    store.saveLater("r4zi896i", [&] {
+        built.push_back("third");
+        return std::string("third");
+    });
+    EXPECT_TRUE(store.load("other").isAbsent()) << "a key with nothing under way is read at once";
+
+    // A read of the key waits for its writes under way and sees the newest.
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.open();
+    });
+    const auto loaded = store.load("r4zi896i");
+    opener.join();
+    EXPECT_EQ(loaded.value, "third");
+    EXPECT_EQ(built, (std::vector<std::string>{"first", "third"}));
+
+    const std::vector<platform::WriteOutcome> outcomes = store.takeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u) << "a replaced write has no outcome";
+    for (const auto& outcome : outcomes) {
+        EXPECT_EQ(outcome.key, "r4zi896i");
+        EXPECT_TRUE(outcome.result) << outcome.result.error;
+    }
+    EXPECT_TRUE(store.takeOutcomes().empty()) << "each outcome is given once";
+}
+
+TEST_F(StoreTest, WritesAreCommittedInTheOrderHandedOverAndFailuresAreReported) {
+    Store store(file_);
+    Gate gate;
+    store.saveLater("r4zi896i", [&] {
+        gate.waitInside();
+        return std::string("save 1");
+    });
+    gate.waitUntilInside();
+    store.saveLater("r4zi896i", [] { return std::string("save 2"); });
+    // A write that waits for its result goes behind both and is never merged with them.
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.open();
+    });
+    ASSERT_TRUE(store.save("r4zi896i.replaced.1", "backup"));
+    opener.join();
+    store.saveLater("r4zi896i", [] () -> std::string { throw std::runtime_error("a text that cannot be written"); });
+    store.saveLater("other", [] { return std::string("x"); });
+    store.waitForWrites();
+
+    const std::vector<platform::WriteOutcome> outcomes = store.takeOutcomes();
+    ASSERT_EQ(outcomes.size(), 4u);
+    EXPECT_TRUE(outcomes[0].result && outcomes[1].result);
+    EXPECT_FALSE(outcomes[2].result);
+    EXPECT_NE(outcomes[2].result.error.find("a text that cannot be written"), std::string::npos)
+        << outcomes[2].result.error;
+    EXPECT_EQ(outcomes[3].key, "other");
+    EXPECT_TRUE(outcomes[3].result);
+    EXPECT_EQ(store.load("r4zi896i").value, "save 2") << "a failed write leaves the value before it";
+    EXPECT_EQ(store.load("r4zi896i.replaced.1").value, "backup");
+}
+
+TEST_F(StoreTest, ClosingTheStoreFinishesEveryWriteHandedOver) {
+    {
+        Store store(file_);
+        for (int i = 0; i < 50; ++i) store.saveLater("k" + std::to_string(i % 5), [i] { return std::to_string(i); });
+    }
+    Store store(file_);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(store.load("k" + std::to_string(k)).value, std::to_string(45 + k));
 }
 
 TEST_F(StoreTest, ReopeningTheSharedStoreKeepsReferencesValid) {
