@@ -97,7 +97,7 @@ public:
     // ---- Big-amount arithmetic ----
 
     // value * trunc(rate * 100000, in single precision) / 100000, truncating. A factor outside 64 bits
-    // (or NaN) throws std::overflow_error.
+    // is clamped to the nearest 64-bit value and logged; a NaN rate throws std::domain_error.
     static BigInteger EnhanceMult(const BigInteger& value, float rate);
 
     // ---- JSON text helpers (types with nlohmann to_json / from_json) ----

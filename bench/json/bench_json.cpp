@@ -1,6 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <simdjson.h>
 
 #include "platform/json/Json.h"
 
@@ -55,6 +62,67 @@ void BM_ReadTableOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadTableOnly)->Unit(benchmark::kMillisecond);
+
+// Every table under resources/Config joined into one array: the bytes the game reads at start-up.
+const std::string& realTables() {
+    static const std::string joined = [] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(VORNAKEL_SOURCE_DIR) / "resources/Config")) {
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        std::string out = "[";
+        for (const auto& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (out.size() > 1) out += ',';
+            out += text.str();
+        }
+        return out + "]";
+    }();
+    return joined;
+}
+
+void BM_ReadRealTables(benchmark::State& state) {
+    const std::string& text = realTables();
+    for (auto _ : state) {
+        platform::JsonValue tables = platform::parseJson(text);
+        benchmark::DoNotOptimize(tables);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadRealTables)->Unit(benchmark::kMillisecond);
+
+// simdjson alone on the same bytes, every value visited and nothing built: the ceiling for the above.
+size_t visit(simdjson::dom::element e) {
+    switch (e.type()) {
+    case simdjson::dom::element_type::OBJECT: {
+        size_t n = 1;
+        for (auto field : simdjson::dom::object(e)) n += field.key.size() + visit(field.value);
+        return n;
+    }
+    case simdjson::dom::element_type::ARRAY: {
+        size_t n = 1;
+        for (auto child : simdjson::dom::array(e)) n += visit(child);
+        return n;
+    }
+    case simdjson::dom::element_type::STRING: return e.get_string().value_unsafe().size();
+    default: return 1;
+    }
+}
+
+void BM_SimdjsonWalkRealTables(benchmark::State& state) {
+    const simdjson::padded_string text(realTables());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root = parser.parse(text);
+        benchmark::DoNotOptimize(visit(root));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SimdjsonWalkRealTables)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCompact(benchmark::State& state) {
     const platform::JsonValue table = platform::parseJson(makeTable(1 << 20));

@@ -58,6 +58,25 @@ PlyPlayer& lateGamePlayer() {
     return p;
 }
 
+// Offline replays from a fresh late-game player; the player's making is left out of the timing.
+void replayTwelveHours(benchmark::State& state) {
+    loadTables();
+    platform::SeededRandom seeded(3);
+    platform::ScopedRandom scope(seeded);
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlyPlayer& p = lateGamePlayer();
+        p.offline_time = 20 * 3600;
+        state.ResumeTiming();
+        getOfflineReward(p);
+    }
+}
+
+// What a player waits for: the first replay in a fresh process, so registered first. Only cold when it
+// runs first: alone (--benchmark_filter=Cold), or with the whole file.
+void BM_OfflineReplayTwelveHoursCold(benchmark::State& state) { replayTwelveHours(state); }
+BENCHMARK(BM_OfflineReplayTwelveHoursCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_PlayerModuleSecond(benchmark::State& state) {
     loadTables();
     PlyPlayer& p = lateGamePlayer();
@@ -73,18 +92,7 @@ void BM_PlayerModuleSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerModuleSecond)->Unit(benchmark::kMicrosecond);
 
-void BM_OfflineReplayTwelveHours(benchmark::State& state) {
-    loadTables();
-    platform::SeededRandom seeded(3);
-    platform::ScopedRandom scope(seeded);
-    for (auto _ : state) {
-        state.PauseTiming();
-        PlyPlayer& p = lateGamePlayer();
-        p.offline_time = 20 * 3600;
-        state.ResumeTiming();
-        getOfflineReward(p);
-    }
-}
+void BM_OfflineReplayTwelveHours(benchmark::State& state) { replayTwelveHours(state); }
 BENCHMARK(BM_OfflineReplayTwelveHours)->Unit(benchmark::kMillisecond);
 
 void BM_RandomEquipTenThousand(benchmark::State& state) {

@@ -11,6 +11,8 @@
 
 #include <simdjson.h>
 
+#include "platform/json/JsonSyntax.h"
+
 namespace platform {
 
 namespace od = simdjson::ondemand;
@@ -499,7 +501,8 @@ constexpr size_t kIndexFrom = 16;
 // is not kept for the next call.
 constexpr size_t kKeepParserUpTo = 4u << 20;
 
-[[noreturn]] void tooDeep() { throw JsonError("JSON parse error: nesting deeper than " + std::to_string(kMaxDepth)); }
+// Thrown by the fast road, which knows no byte positions; the syntax scan then tells where.
+struct NestedTooDeep {};
 
 // Gathers an object's members. A repeated key: the last value wins, at the first one's place.
 class MemberList {
@@ -544,11 +547,69 @@ struct ShapeHints {
     size_t arrays[kMaxDepth + 2] = {};
 };
 
+// Keys of the last object read at each depth, kept while they were all different. Rows of a table
+// share their keys in order, so a row whose keys follow the previous row's cannot repeat one and needs
+// no search. The keys view the strings of the tree being built, so they are dropped for each document.
+class KeyShapes {
+public:
+    std::vector<std::string_view>& at(int depth) {
+        deepest_ = std::max(deepest_, depth);
+        return shapes_[depth];
+    }
+    void clear() {
+        for (int d = 0; d <= deepest_; ++d) shapes_[d].clear();
+        deepest_ = 0;
+    }
+
+private:
+    std::vector<std::string_view> shapes_[kMaxDepth + 2];
+    int deepest_ = 0;
+};
+
 // The fast road: simdjson's validating parser, whose tape already tells integers (by their text) from
-// doubles. It cannot hold an integer beyond 64 bits; such documents, and every error, go the second
-// road below, which reads token texts and reports where a fault is.
+// doubles. The tape is read directly, in simdjson's documented tape layout: a word per value (two for a
+// number), the kind in its top byte; a container's word holds the index past its closing word and its
+// count of entries, a string's the offset of its length and bytes in the string buffer. The tape cannot
+// hold an integer beyond 64 bits; such documents go the second road below.
 struct TapeReader {
+    const uint64_t* tape;
+    const uint8_t* strings;
     Recycler& recycler;
+    KeyShapes& shapes;
+
+    static constexpr size_t kCountSaturated = 0xFFFFFF;
+
+    static char kindOf(uint64_t word) { return static_cast<char>(word >> 56); }
+    static size_t pastEnd(uint64_t word) { return static_cast<uint32_t>(word); }
+    static size_t countOf(uint64_t word) { return (word >> 32) & kCountSaturated; }
+
+    std::string_view stringOf(uint64_t word) const {
+        const uint8_t* at = strings + (word & ((uint64_t{1} << 56) - 1));
+        uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+
+    size_t after(size_t i) const {
+        switch (kindOf(tape[i])) {
+        case '{':
+        case '[': return pastEnd(tape[i]);
+        case 'l':
+        case 'u':
+        case 'd': return i + 2;
+        default: return i + 1;
+        }
+    }
+
+    // Entries of the container at `i`, counted one by one when there are too many for its word.
+    size_t entries(size_t i) const {
+        size_t n = countOf(tape[i]);
+        if (n < kCountSaturated) return n;
+        const bool object = kindOf(tape[i]) == '{';
+        n = 0;
+        for (size_t j = i + 1; j + 1 < pastEnd(tape[i]); ++n) j = after(object ? j + 1 : j);
+        return n;
+    }
 
     static uint64_t keyBit(std::string_view k) {
         const size_t h = k.empty() ? 0 : k.size() * 7 + static_cast<unsigned char>(k[0]) +
@@ -556,71 +617,131 @@ struct TapeReader {
         return uint64_t{1} << (h & 63);
     }
 
-    static bool sameKey(const std::string& a, std::string_view b) {
-        return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+    template <typename T>
+    static T load(const char* p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
     }
 
-    void walk(JsonValue& out, dom::element e, int depth) {
-        if (depth > kMaxDepth) tooDeep();
-        switch (e.type()) {
-        case dom::element_type::OBJECT: {
-            const dom::object obj(e);
-            // Reserved in full, so the slots stay where they are while their values are read.
-            auto& members = JsonTreeBuilder::object(out, recycler, obj.size());
-            // Large objects look repeated keys up through an index; its keys view the names in the tape
-            // and in `members`, whose strings stay put since the vector never grows past its reserve.
-            std::optional<std::unordered_map<std::string_view, size_t>> index;
-            uint64_t seen = 0;  // one bit per key hash: most keys are new, and then need no scan
-            for (dom::key_value_pair field : obj) {
-                // A repeated key: the last value wins, at the first one's place.
-                JsonValue* slot = nullptr;
-                if (!index && members.size() < kIndexFrom) {
-                    const uint64_t bit = keyBit(field.key);
-                    const bool maybeSeen = (seen & bit) != 0;
-                    seen |= bit;
-                    if (maybeSeen) for (auto& m : members) {
-                        if (sameKey(m.first, field.key)) {
-                            slot = &m.second;
-                            break;
-                        }
-                    }
-                } else {
-                    if (!index) {
-                        index.emplace();
-                        for (size_t i = 0; i < members.size(); ++i) index->emplace(members[i].first, i);
-                    }
-                    auto [it, added] = index->try_emplace(field.key, members.size());
-                    if (!added) slot = &members[it->second].second;
-                }
-                if (slot) {
-                    *slot = JsonValue();
-                } else {
-                    slot = &JsonTreeBuilder::member(members, recycler, field.key).second;
-                }
-                walk(*slot, field.value, depth + 1);
+    // Equal texts; keys are short, and two loads from each end cover one of up to 16 bytes without a call.
+    static bool sameKey(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* x = a.data();
+        const char* y = b.data();
+        if (n >= 8 && n <= 16) {
+            return load<uint64_t>(x) == load<uint64_t>(y) && load<uint64_t>(x + n - 8) == load<uint64_t>(y + n - 8);
+        }
+        if (n >= 4 && n < 8) {
+            return load<uint32_t>(x) == load<uint32_t>(y) && load<uint32_t>(x + n - 4) == load<uint32_t>(y + n - 4);
+        }
+        return std::memcmp(x, y, n) == 0;
+    }
+
+    using Members = std::vector<JsonValue::Member>;
+    using KeyIndex = std::optional<std::unordered_map<std::string_view, size_t>>;
+
+    // The member already holding `key`, or null. Small objects scan when the key's bit in `seen` (a bit
+    // per key hash of every key so far) says it may be there; large ones look it up through an index,
+    // whose keys view the strings in `members`: they stay put, as the vector never grows past its reserve.
+    static JsonValue* repeatOf(Members& members, std::string_view key, uint64_t bit, uint64_t seen, KeyIndex& index) {
+        if (!index && members.size() < kIndexFrom) {
+            if ((seen & bit) == 0) return nullptr;
+            for (auto& m : members) {
+                if (sameKey(m.first, key)) return &m.second;
             }
-            return;
+            return nullptr;
         }
-        case dom::element_type::ARRAY: {
-            const dom::array arr(e);
-            auto& elements = JsonTreeBuilder::array(out, recycler, arr.size());
-            for (dom::element child : arr) walk(elements.emplace_back(), child, depth + 1);
-            return;
+        if (!index) {
+            index.emplace();
+            for (size_t i = 0; i < members.size(); ++i) index->emplace(members[i].first, i);
         }
-        case dom::element_type::INT64: JsonTreeBuilder::integer(out, e.get_int64().value_unsafe()); return;
-        case dom::element_type::UINT64: JsonTreeBuilder::outOfRangeInteger(out); return;  // beyond 64 signed bits
-        case dom::element_type::DOUBLE: JsonTreeBuilder::real(out, e.get_double().value_unsafe()); return;
-        case dom::element_type::STRING:
-            JsonTreeBuilder::string(out, recycler, e.get_string().value_unsafe());
-            return;
-        case dom::element_type::BOOL: JsonTreeBuilder::boolean(out, e.get_bool().value_unsafe()); return;
-        case dom::element_type::NULL_VALUE: return;  // `out` is null already
+        auto [it, added] = index->try_emplace(key, members.size());
+        return added ? nullptr : &members[it->second].second;
+    }
+
+    // Builds the value at tape index `i` into the null `out`; returns the index after it. Scalars are
+    // built in place, containers by a call of their own.
+    __attribute__((always_inline)) size_t value(JsonValue& out, size_t i, int depth) {
+        if (depth > kMaxDepth) throw NestedTooDeep{};
+        const uint64_t word = tape[i];
+        const char kind = kindOf(word);
+        // Most values of the tables are integers: tested first, outside the jump table.
+        if (kind == 'l') {
+            JsonTreeBuilder::integer(out, static_cast<int64_t>(tape[i + 1]));
+            return i + 2;
+        }
+        switch (kind) {
+        case '{': return object(out, i, depth);
+        case '[': return array(out, i, depth);
+        case 'u': JsonTreeBuilder::outOfRangeInteger(out); return i + 2;  // beyond 64 signed bits
+        case 'd': {
+            double x;
+            std::memcpy(&x, &tape[i + 1], sizeof x);
+            JsonTreeBuilder::real(out, x);
+            return i + 2;
+        }
+        case '"': JsonTreeBuilder::string(out, recycler, stringOf(word)); return i + 1;
+        case 't': JsonTreeBuilder::boolean(out, true); return i + 1;
+        case 'f': JsonTreeBuilder::boolean(out, false); return i + 1;
+        case 'n': return i + 1;  // `out` is null already
         }
         throw JsonError("JSON parse error: unknown value");
     }
+
+    size_t object(JsonValue& out, size_t i, int depth) {
+        const size_t close = pastEnd(tape[i]) - 1;
+        // Reserved in full, so the slots stay where they are while their values are read.
+        auto& members = JsonTreeBuilder::object(out, recycler, entries(i));
+        std::vector<std::string_view>& shape = shapes.at(depth);
+        size_t following = 0;  // leading keys equal to the shape's, while `onShape`
+        bool onShape = true;
+        bool repeated = false;
+        KeyIndex index;
+        uint64_t seen = 0;
+        for (size_t j = i + 1; j < close;) {
+            const std::string_view key = stringOf(tape[j]);
+            JsonValue* slot = nullptr;
+            if (onShape && following < shape.size() && sameKey(shape[following], key)) {
+                ++following;
+            } else {
+                if (onShape) {
+                    onShape = false;
+                    for (const auto& m : members) seen |= keyBit(m.first);
+                }
+                const uint64_t bit = keyBit(key);
+                slot = repeatOf(members, key, bit, seen, index);
+                seen |= bit;
+            }
+            if (slot) {
+                // A repeated key: the last value wins, at the first one's place.
+                repeated = true;
+                *slot = JsonValue();
+            } else {
+                slot = &JsonTreeBuilder::member(members, recycler, key).second;
+            }
+            j = value(*slot, j + 1, depth + 1);
+        }
+        if (repeated) {
+            shape.clear();
+        } else if (!onShape || following != shape.size()) {
+            shape.clear();
+            for (const auto& m : members) shape.emplace_back(m.first);
+        }
+        return close + 1;
+    }
+
+    size_t array(JsonValue& out, size_t i, int depth) {
+        const size_t close = pastEnd(tape[i]) - 1;
+        auto& elements = JsonTreeBuilder::array(out, recycler, entries(i));
+        for (size_t j = i + 1; j < close;) j = value(elements.emplace_back(), j, depth + 1);
+        return close + 1;
+    }
 };
 
-// The second road: simdjson's on-demand parser over the token texts.
+// The second road, for sound documents with an integer beyond 64 bits: simdjson's on-demand parser over
+// the token texts.
 struct TokenReader {
     const char* begin = nullptr;
     ShapeHints& hints;
@@ -782,6 +903,11 @@ struct TokenReader {
     }
 };
 
+// Throws the first fault of a refused text, with its place; returns when the scan finds none.
+void refuse(std::string_view text) {
+    if (auto fault = findJsonSyntaxFault(text, kMaxDepth)) throw JsonError(describeJsonSyntaxFault(text, *fault));
+}
+
 struct Buffer {
     std::unique_ptr<char[]> data;
     size_t capacity = 0;
@@ -814,16 +940,26 @@ JsonValue parse(std::string_view text, bool lenient) {
     dom::element root;
     const auto err = domParser.parse(buffer.data.get(), text.size(), false).get(root);
     if (!err) {
+        thread_local KeyShapes shapes;
+        shapes.clear();
         JsonValue result;
-        TapeReader{Recycler::forThisThread()}.walk(result, root, 1);
+        try {
+            TapeReader reader{domParser.doc.tape.get(), domParser.doc.string_buf.get(), Recycler::forThisThread(),
+                              shapes};
+            reader.value(result, 1, 1);  // the root word comes first
+        } catch (const NestedTooDeep&) {
+            refuse(text);
+            throw JsonError("JSON parse error: nesting deeper than " + std::to_string(kMaxDepth));
+        }
         return result;
     }
-
-    ShapeHints hints;
-    TokenReader second{buffer.data.get(), hints};
-    if (err == simdjson::NUMBER_ERROR) return second.document(text.size(), buffer.capacity);
-    // Any other fault: the second road tells where it is; should it find none, the first verdict holds.
-    second.document(text.size(), buffer.capacity);
+    if (err == simdjson::NUMBER_ERROR && !findJsonSyntaxFault(text, kMaxDepth)) {
+        // Sound, with a number the fast road cannot hold.
+        ShapeHints hints;
+        return TokenReader{buffer.data.get(), hints}.document(text.size(), buffer.capacity);
+    }
+    refuse(text);
+    // Sound to the scan, refused by simdjson on terms of its own.
     throw JsonError(std::string("JSON parse error: ") + simdjson::error_message(err));
 }
 

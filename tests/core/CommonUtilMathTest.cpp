@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/CommonUtil.h"
@@ -40,10 +41,33 @@ TEST(CommonUtilMathTest, EnhanceMultUsesASinglePrecisionFactor) {
             << c.value << " x " << c.rate;
 }
 
-TEST(CommonUtilMathTest, EnhanceMultRefusesFactorsBeyondSixtyFourBits) {
-    for (float rate : {140737488355328.0f /* 2^47 */, -1.0e14f, std::numeric_limits<float>::infinity(),
-                       std::numeric_limits<float>::quiet_NaN()})
-        EXPECT_THROW(CommonUtil::EnhanceMult(BigInteger(1), rate), std::overflow_error) << rate;
+TEST(CommonUtilMathTest, EnhanceMultClampsFactorsBeyondSixtyFourBitsAndRefusesNaN) {
+    struct Clamped {
+        const char* value;
+        float rate;
+        const char* expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Clamped> cases = {
+        {"1", 140737488355328.0f /* 2^47: the factor is 1.4e19 */, "92233720368547"},  // (2^63 - 1) / 10^5
+        {"1", -1.0e14f, "-92233720368547"},                                             // -2^63 / 10^5
+        {"-3", inf, "-276701161105643"},
+        {"1000000000000000000000000000000", inf, "92233720368547758070000000000000000000000000"},
+        {"0", -inf, "0"},
+    };
+    for (const Clamped& c : cases) {
+        platform::LogCapture log;
+        EXPECT_EQ(CommonUtil::EnhanceMult(BigInteger::parse(c.value), c.rate).toString(), c.expected)
+            << c.value << " x " << c.rate;
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << c.rate;
+        EXPECT_EQ(lines[0].level, platform::LogLevel::Error);
+        EXPECT_THAT(lines[0].text, testing::HasSubstr("clamped to"));
+    }
+    platform::LogCapture log;
+    EXPECT_THROW(CommonUtil::EnhanceMult(BigInteger(1), std::numeric_limits<float>::quiet_NaN()), std::domain_error);
+    EXPECT_EQ(CommonUtil::EnhanceMult(BigInteger(1), 70368744177664.0f).toString(), "70368744177664");  // in range
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(CommonUtilMathTest, UniformDrawsAskForInclusiveRanges) {

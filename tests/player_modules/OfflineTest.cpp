@@ -1,6 +1,7 @@
 // Offline time gathered at start-up and the capped replay when the lobby opens.
 
 #include "Fixture.h"
+#include "platform/crypto/Md5.h"
 
 class OfflineTest : public RulesFixture {};
 
@@ -86,4 +87,65 @@ TEST_F(OfflineTest, ReplayCountsNinetyPercent) {
     EXPECT_EQ(p.history_kill_monster, 6);
     EXPECT_EQ(p.map_battle_state, 0);
     EXPECT_EQ(DataManager::Instance().viewCallBackParam.intParam1, 20);
+}
+
+// Twelve hours of duels for a late-game player, kept digit for digit: the whole save afterwards, and the
+// amounts the offline window shows. A change in the number type or the duel's arithmetic must not move
+// it. The first player is the offline benchmark's; the second one's hits decide how many fights it wins;
+// the third one's amounts lie far beyond 64 bits.
+TEST_F(OfflineTest, TwelveHourReplayOfALateGamePlayerIsUnchanged) {
+    struct Case {
+        const char* attack;  // armor a hundredth of it, health a hundred times it
+        bool fullBag;
+        const char* startCoin;
+        const char* shownExp;
+        const char* shownCoin;
+        int32_t kills;
+        size_t saveSize;
+        const char* saveDigest;
+    };
+    const Case cases[] = {
+        {"1000000000000", true, "0", "1629307216228", "3258614432457", 9720, 51171, "93ae9aaf3f0aeba561f4dda608744a26"},
+        {"2000000000", false, "0", "672054655981", "1344109311963", 4009, 30196, "7de952b980d20736c86c9d241993ac8b"},
+        {"1000000000000000000000000000000", false, "1000000000000000000000000000000000000000", "1629307216228",
+         "3258614432457", 9720, 51025, "66c22dc6553a1591f09bc1a849813bcc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attack);
+        const BigInteger attack = BigInteger::parse(c.attack);
+        DataManager::Instance().player = PlyPlayer::Create();
+        PlyPlayer& p = player();
+        p.choose_map_id = 25;
+        p.choose_map_level = 60;
+        p.pass_max_map_id = 25;
+        p.pass_max_map_level = 60;
+        p.tower_level = 40;
+        p.halo_count = 24;
+        p.ore_home_count = 3;
+        p.coin = BigInteger::parse(c.startCoin);
+        setProperty(p, 1, attack);
+        setProperty(p, 2, attack / 100);
+        setProperty(p, 3, attack * 100);
+        setProperty(p, 5, 3000);
+        setProperty(p, 7, 5000);
+        setProperty(p, 8, 5000);
+        setProperty(p, 11, 1500);
+        if (c.fullBag) {
+            platform::SeededRandom bagDraws(1);
+            platform::ScopedRandom bagScope(bagDraws);
+            dropEquip(p, 1001, 500);
+        }
+        p.offline_time = 20 * 3600;
+        platform::SeededRandom seeded(3);
+        platform::ScopedRandom scope(seeded);
+        getOfflineReward(p);
+
+        const ParamInfo& shown = DataManager::Instance().viewCallBackParam;
+        EXPECT_EQ(shown.bigParam1.toString(), c.shownExp);
+        EXPECT_EQ(shown.bigParam2.toString(), c.shownCoin);
+        EXPECT_EQ(p.history_kill_monster, c.kills);
+        const std::string save = p.saveToData().toJson();
+        EXPECT_EQ(save.size(), c.saveSize);
+        EXPECT_EQ(platform::md5Hex(save), c.saveDigest);
+    }
 }

@@ -145,6 +145,38 @@ TEST(JsonRead, RepeatedKeyKeepsFirstPlaceAndLastValue) {
     }
 }
 
+// Rows that share their keys in order are read without a search for repeats; a row that strays from
+// the one before, or repeats a key of it, must still come out right.
+TEST(JsonRead, RowsOfOneShapeAndRowsThatStray) {
+    std::string wide = "{";
+    for (int i = 0; i < 20; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    const std::string wideRepeat = wide + ",\"k3\":99}";
+    wide += "}";
+    const std::string text = "[" + std::string(R"({"a":1,"b":2,"c":3},)") +  // the shape
+                             R"({"a":4,"b":5,"c":6},)" +                     // follows it
+                             R"({"a":7,"b":8,"a":9},)" +                     // repeats a key of it
+                             R"({"a":1,"b":2,"c":3,"d":4},)" +               // runs past it
+                             R"({"b":1,"a":2},)" +                           // another order
+                             R"({"b":3,"a":4,"b":5},)" + wide + "," + wide + "," + wideRepeat + "]";
+    const JsonValue rows = parseJson(text);
+    auto keys = [](const JsonValue& row) {
+        std::string out;
+        for (const auto& [key, value] : row.members()) out += key + "=" + std::to_string(value.asInt()) + " ";
+        return out;
+    };
+    EXPECT_EQ(keys(rows[0]), "a=1 b=2 c=3 ");
+    EXPECT_EQ(keys(rows[1]), "a=4 b=5 c=6 ");
+    EXPECT_EQ(keys(rows[2]), "a=9 b=8 ");
+    EXPECT_EQ(keys(rows[3]), "a=1 b=2 c=3 d=4 ");
+    EXPECT_EQ(keys(rows[4]), "b=1 a=2 ");
+    EXPECT_EQ(keys(rows[5]), "b=5 a=4 ");
+    EXPECT_EQ(rows[6].size(), 20u);
+    EXPECT_EQ(rows[7].size(), 20u);
+    EXPECT_EQ(rows[8].size(), 20u);
+    EXPECT_EQ(rows[8]["k3"].asInt(), 99);
+    EXPECT_EQ(rows[8].members()[3].first, "k3");
+}
+
 TEST(JsonRead, DocumentWithAHugeIntegerKeepsEverythingElse) {
     // Such a document takes a second road through the reader; it must build the same tree.
     const JsonValue doc =
@@ -248,6 +280,55 @@ TEST(JsonRead, MalformedInputThrows) {
     EXPECT_THAT(thrownMessage([] { parseJson("[1,2,x]"); }), HasSubstr("byte"));
     // Nesting well inside the limit still reads.
     EXPECT_TRUE(parseJson(std::string(300, '[') + std::string(300, ']')).isArray());
+}
+
+// A refused text names the byte where it goes wrong and what is wrong there, in strict and lenient
+// reads alike.
+TEST(JsonRead, ErrorsTellTheRealPlaceAndCause) {
+    struct Case {
+        std::string text;
+        size_t byte;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"id":1,"name":"青铜)", 23, "text ends inside a string that starts at byte 16"},
+        {R"([{"id":1,"rate":12.)", 19, "text ends inside a number, after '.'"},
+        {R"([{"id":1,"rate":1e)", 18, "text ends inside a number, after the exponent mark"},
+        {R"([{"id":1,"rate":-)", 17, "text ends inside a number, after '-'"},
+        {R"([{"id":1,"rate":12)", 18, "text ends inside an object, where ',' or '}' was expected"},
+        {R"([{"id":1},)", 10, "text ends where a value was expected"},
+        {R"([{"id":1,)", 9, "text ends inside an object, where a key was expected"},
+        {R"({"a":tr)", 7, "text ends inside 'true'"},
+        {"[{\"id\":1},\n{\"id\":2}]\n{\"id\":3}", 21, "content after the document: '{'"},
+        {R"({"a":1} x)", 8, "content after the document: 'x'"},
+        {R"({"a":1}})", 7, "content after the document: '}'"},
+        {R"(["ok", "bad \q escape"])", 12, R"(bad escape \q)"},
+        {R"(["\u12G4"])", 6, R"(a \u escape needs four hexadecimal digits, found 'G')"},
+        {R"(["\ud800 alone"])", 2, "high surrogate without its low half"},
+        {std::string(600, '[') + std::string(600, ']'), 512, "nesting deeper than 512"},
+        {std::string(100000, '['), 512, "nesting deeper than 512"},
+        {"[1,,2]", 3, "expected a value, found ','"},
+        {R"({"a" 1})", 5, "expected ':' after the key, found '1'"},
+        {"[1,2,]]", 5, "']' after a comma"},
+        {"[01]", 2, "a number with a leading zero"},
+        {"[tru]", 1, "expected 'true', found 'tru]'"},
+        {"[\"a\tb\"]", 3, "a control character in a string must be escaped, found byte 0x09"},
+        {"[\"\xff\"]", 2, "invalid UTF-8 in a string"},
+        {"", 0, "text holds no JSON value"},
+        {"[123456789012345678901234567890, 1.]", 35, "expected a digit after '.' in a number, found ']'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        const std::string expected = "at byte " + std::to_string(c.byte) + " ";
+        for (const std::string& message : {thrownMessage([&] { parseJson(c.text); }),
+                                           thrownMessage([&] { parseJsonLenient(c.text + std::string(3, '\0')); })}) {
+            EXPECT_THAT(message, HasSubstr(expected));
+            EXPECT_THAT(message, HasSubstr(c.cause));
+        }
+    }
+    // The line is counted too: table files hold a row a line.
+    EXPECT_THAT(thrownMessage([] { parseJson("[\n{\"id\":1},\n{\"id\":2,}\n]"); }),
+                HasSubstr("at byte 20 (line 3): '}' after a comma"));
 }
 
 TEST(JsonRead, ReadingAgainAfterATreeIsDroppedShowsOnlyTheNewValues) {
