@@ -8,14 +8,17 @@
 #include "core/GameManager.h"
 #include "core/NoticeManager.h"
 #include "core/ObjectPoolManager.h"
+#include "core/StartupChecks.h"
 #include "core/UIManager.h"
 #include "platform/device/Device.h"
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 
 namespace {
 
 bool startedGame = false;
+std::optional<std::string> failure;
 
 void stopAt(const char* step) {
     engine::Debug::Log(std::string("GameLaunch: ") + step + " is not available yet; start-up stops here");
@@ -42,17 +45,45 @@ std::string settingOr(const char* key, const std::string& fallback) {
 }  // namespace
 
 bool GameLaunch::hasStartedGame() { return startedGame; }
-void GameLaunch::ResetStartGame() { startedGame = false; }
+void GameLaunch::ResetStartGame() {
+    startedGame = false;
+    failure.reset();
+}
+const std::optional<std::string>& GameLaunch::startupFailure() { return failure; }
+
+bool GameLaunch::runFatalStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    // Straight to the process log: one line, not once per engine log listener.
+    platform::logError("start-up stopped: " + *failure);
+    platform::quit();
+    return false;
+}
 
 void GameLaunch::Init() { engine::Debug::Log("GameLaunch init"); }
 
 void GameLaunch::Start() {
     GameServices& services = GameServices::get();
     ObjectPoolManager::Instance().Startup();
-    if (!services.initMasterData()) return stopAt("MasterManager::Init");
+    // A required step that is not there stops start-up cleanly; one that throws stops it as fatal.
+    bool there = false;
+    // The checks run once the tables are there and before anything reads the save.
+    if (!runFatalStep([&] {
+            there = services.initMasterData();
+            if (there) StartupChecks::runAll();
+        }))
+        return;
+    if (!there) return stopAt("MasterManager::Init");
     GameConst::Instance().Init();
     UIManager::Instance().Startup();
-    if (!services.initDataManager()) return stopAt("DataManager::Init");
+    if (!runFatalStep([&] { there = services.initDataManager(); })) return;
+    if (!there) return stopAt("DataManager::Init");
     NoticeManager::Instance().Startup();
     engine::Handle<GameLaunch> self(this);
     const bool sent = services.checkGameVersion(

@@ -5,7 +5,14 @@
 // The steps that belong to later subsystems (master data, the data manager, the version check, the
 // login, the channel) are GameServices. The chain runs as far as the required steps are there: a missing
 // one is logged and start-up stops there, cleanly.
+//
+// Fatal data stops the game: when the tables do not load, a start-up check fails (core/StartupChecks.h)
+// or the save cannot be read with the settings given, the one message naming the file and the row, key
+// or node (or the setting) is logged as an error, nothing later runs, and the game is asked to quit; the
+// host then ends the process with status 1.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/GameServices.h"
@@ -24,9 +31,15 @@ public:
     void StartTapLogin();
 
     static bool hasStartedGame();
-    // Lets StartGame run again (a fresh run in the same process: tests).
+    // Lets StartGame run again and forgets a start-up failure (a fresh run in the same process: tests).
     static void ResetStartGame();
+    // The message of the fatal problem that stopped start-up, if one did.
+    static const std::optional<std::string>& startupFailure();
 
 protected:
     void Start() override;  // the start-up sequence
+
+private:
+    // Runs one step of the first frame; an exception from it is fatal. False when start-up stopped.
+    bool runFatalStep(const std::function<void()>& step);
 };
