@@ -44,15 +44,7 @@ bool ancientWeaponUpgradeAll(PlyPlayer&) { return true; }
 
 bool ancientClothUpgrade(PlyPlayer& player, int32_t id) {
     if (!MasterManager::Instance().getAncientCloth(id)) return false;
-    const PlyAncientCloth* held = player.ancient_cloth_array.find(id);
-    const int32_t level = held ? held->level : 0;
-    BigInteger chips;
-    const int32_t steps = gear::affordableChipLevels(player, id, level, chips);
-    if (steps == 0) return false;
-    if (!gear::take(player, id, chips)) return false;
-    PlyAncientCloth* cloth = player.ancient_cloth_array.find(id);
-    if (!cloth) cloth = &player.ancient_cloth_array.set(id, PlyAncientCloth::Create(id));
-    cloth->level = level + steps;
+    if (!gear::raiseByChips(player, player.ancient_cloth_array, id)) return false;
     player.recalculate(true);
     reportProgress(kFinishGrowth, 1);
     gear::save();
