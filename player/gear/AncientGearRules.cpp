@@ -6,8 +6,20 @@
 #include "player/modules/PlayerNotice.h"
 
 namespace {
+
 constexpr int32_t kFinishGrowth = 8;
+
+// Puts on an owned piece that is not worn already.
+template <class Owned>
+bool wear(PlyPlayer& player, const Owned& owned, int32_t& wornId, int32_t id) {
+    if (!owned.contains(id) || wornId == id) return false;
+    wornId = id;
+    player.recalculate(true);
+    gear::save();
+    return true;
 }
+
+}  // namespace
 
 int32_t getAncientEquipLevel(const PlyPlayer& player) {
     int32_t sum = 0;
@@ -33,11 +45,7 @@ bool ancientWeaponUpgrade(PlyPlayer& player, int32_t id) {
 }
 
 bool ancientWeaponWear(PlyPlayer& player, int32_t id) {
-    if (!player.ancient_weapon_array.contains(id) || player.ancient_weapon_wear_id == id) return false;
-    player.ancient_weapon_wear_id = id;
-    player.recalculate(true);
-    gear::save();
-    return true;
+    return wear(player, player.ancient_weapon_array, player.ancient_weapon_wear_id, id);
 }
 
 bool ancientWeaponUpgradeAll(PlyPlayer&) { return true; }
@@ -57,9 +65,5 @@ bool ancientClothUpgradeAll(PlyPlayer& player) {
 }
 
 bool ancientClothWear(PlyPlayer& player, int32_t id) {
-    if (!player.ancient_cloth_array.contains(id) || player.ancient_cloth_wear_id == id) return false;
-    player.ancient_cloth_wear_id = id;
-    player.recalculate(true);
-    gear::save();
-    return true;
+    return wear(player, player.ancient_cloth_array, player.ancient_cloth_wear_id, id);
 }
