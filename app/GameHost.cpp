@@ -15,7 +15,7 @@
 #include "app/IdlePlayer.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleHost.h"
-#include "battle/BattleTemplates.h"
+#include "core/GameLaunch.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -127,8 +127,6 @@ void startEngineAndBootScene(RunningGame& game)
     game.engine = std::make_unique<engine::Engine>();
     engine::registerWidgets();
     wireGameSubsystems();
-    if (const std::string missing = BattleTemplates::firstMissing(); !missing.empty())
-        throw std::runtime_error("the battle template \"" + missing + "\" does not load");
     game.engine->loadScene(0);
     if (platform::Settings::instance().getBool("BattleScene"))
         BattleHost::Instance().Startup();
@@ -299,7 +297,10 @@ int GameHost::run()
             return frontend.screenshot(file, error);
         });
     FrameClock clock(line_.frameStep, frontend.isOpen() && !line_.fast);
-    const int exitCode = runFrames(line_, game, frontend, clock);
+    int exitCode = runFrames(line_, game, frontend, clock);
+    // Fatal data stopped start-up: the message is logged already.
+    if (GameLaunch::startupFailure())
+        exitCode = 1;
     shutDown(game, frontend, clock.gameSeconds());
     return exitCode;
 }

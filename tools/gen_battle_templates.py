@@ -7,9 +7,10 @@ Usage:
     gen_battle_templates.py --check DIR  compare with DIR; exit 1 on any difference
 
 World units: the camera shows 100 canvas pixels a unit (7.2 x 12.8 units on screen). Sprites name their
-pictures under Images/Battle/; until a picture exists a sprite draws as a panel of its "size".
-Drawing order inside the scene (sortingOrder): death effects 5, monsters 10, the hero 20, weapons 25,
-bullets 30, area skills 35, health bars 40.
+pictures under Images/Battle/ (drawn by tools/gen_art.py) and give their world size, so a picture's pixel
+count only sets its sharpness. Area effects span their strike area: 4 units across for a radius of 2.
+Drawing order inside the scene (sortingOrder): the hero's stand 1, death effects 5, monsters 10, the
+hero 20, weapons 25, bullets 30, area skills 35, health bars 40.
 Only the Python standard library is used.
 """
 
@@ -61,10 +62,13 @@ def frames(stem, count):
     return ["Images/Battle/%s_%d" % (stem, i) for i in range(count)]
 
 
-def effect(name, stem, size, order, count, fps):
-    # A pooled effect whose child "Img" plays its frames (and its death frames, the same pictures).
+def effect(name, stem, size, order, count, fps, loop=False, death=None):
+    # A pooled effect whose child "Img" plays its frames; the death sequence (played when a fire ball
+    # lands) is its own burst, or the same pictures where nothing plays it.
     player = {"type": "MySpriteEffect", "FPS": fps, "SpriteFrames": frames(stem, count),
-              "DeathSpriteFrames": frames(stem, count)}
+              "DeathSpriteFrames": frames(*death) if death else frames(stem, count)}
+    if loop:
+        player["Loop"] = True
     return {"name": name, "components": [{"type": "MonoObjectProperty"}], "children": [
         {"name": "Img", "components": [sprite(frames(stem, count)[0], [size, size], order), player]},
     ]}
@@ -91,9 +95,11 @@ MONSTER_SIZES = {1001: 0.8, 1002: 0.85, 1003: 0.9, 1004: 0.8, 1005: 0.95, 1006: 
 
 def templates():
     out = {}
-    out["Player"] = unit("Player", "Images/Battle/hero", 1.0, 1.0,
-                         [{"name": "WeaponPos%d" % (i + 1), "position": [p[0], p[1], 0]}
-                          for i, p in enumerate(WEAPON_POSITIONS)], animated=False)
+    # The hero stands on its stand, drawn under everything else of the battle.
+    stand = {"name": "Base", "position": [0, -0.35, 0], "components": [sprite("Images/Battle/hero_base", [2.4, 2.4], 1)]}
+    out["Player"] = unit("Player", "Images/Battle/hero", 1.2, 1.0,
+                         [stand] + [{"name": "WeaponPos%d" % (i + 1), "position": [p[0], p[1], 0]}
+                                    for i, p in enumerate(WEAPON_POSITIONS)], animated=False)
     for mid, size in MONSTER_SIZES.items():
         out["Monsters/Monster%d" % mid] = unit("Monster%d" % mid, "Images/Battle/Monster/monster_%d" % mid,
                                                size, size)
@@ -105,13 +111,16 @@ def templates():
     out["Bullets/LiuxingBullet"] = bullet("LiuxingBullet", "Images/Battle/Bullet/bullet_meteor", 0.6)
     out["Bullets/ArmorEffect"] = {"name": "ArmorEffect", "children": [
         {"name": "Img", "components": [sprite("Images/Battle/Weapon/armor_effect", [0.3, 0.3], 25)]}]}
-    out["Bullets/SkillFeng"] = effect("SkillFeng", "Skill/wind", 2.0, 35, 5, 10)
-    out["Bullets/SkillFire"] = effect("SkillFire", "Skill/fire", 1.2, 35, 4, 8)
-    out["Bullets/SkillIce"] = effect("SkillIce", "Skill/ice", 2.0, 35, 3, 10)
-    out["Bullets/SkillThor"] = effect("SkillThor", "Skill/thunder", 2.0, 35, 3, 10)
+    # Wind lives 0.5 s, ice and thunder 0.3 s: their frames run once in that time. The fire ball flies
+    # about a second with its flames looping, and bursts in the 0.2 s between landing and striking.
+    out["Bullets/SkillFeng"] = effect("SkillFeng", "Skill/wind", 4.0, 35, 5, 10)
+    out["Bullets/SkillFire"] = effect("SkillFire", "Skill/fire", 4.0, 35, 4, 16, loop=True,
+                                      death=("Skill/fire_burst", 4))
+    out["Bullets/SkillIce"] = effect("SkillIce", "Skill/ice", 4.0, 35, 3, 10)
+    out["Bullets/SkillThor"] = effect("SkillThor", "Skill/thunder", 4.0, 35, 3, 10)
     out["SkillForward"] = {"name": "SkillForward", "components": [
-        sprite("Images/Battle/Skill/warning", [2.0, 2.0], 4, "#FF000060")]}
-    out["DeathEffect"] = effect("DeathEffect", "Effect/death", 1.0, 5, 3, 10)
+        sprite("Images/Battle/Skill/warning", [4.0, 4.0], 4)]}
+    out["DeathEffect"] = effect("DeathEffect", "Effect/death", 1.2, 5, 3, 10)
     out["TextMO"] = {"name": "TextMO", "rect": {"size": [320, 80]}, "components": [
         {"type": "Text", "fontSize": 39, "alignment": "MiddleCenter", "raycastTarget": False}]}
     weapons = [("WeaponSword", "sword", 0.6), ("WeaponArmor", "armor", 0.5), ("WeaponArrow", "arrow", 0.5),

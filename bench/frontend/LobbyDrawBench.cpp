@@ -1,8 +1,10 @@
 // Drawing the real lobby template (all its texts and buttons) at the default window size on a private
-// X server, without vsync. Target: 5 ms or less a frame.
+// X server, without vsync. Target: 5 ms or less a frame once its pictures are loaded; the first draw,
+// which loads them and fills the glyph cache, is the counter first_draw_ms.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -40,12 +42,15 @@ void BM_DrawLobbyTemplate(benchmark::State& state)
         return;
     }
     engine.runFrame(0.0);
-    frontend.draw(engine);  // fills the glyph cache
+    const auto start = std::chrono::steady_clock::now();
+    frontend.draw(engine);  // loads the pictures and fills the glyph cache
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
     for (auto _ : state) {
         frontend.pumpEvents(engine);
         frontend.draw(engine);
     }
     state.counters["glyphs"] = static_cast<double>(frontend.cachedGlyphs());
+    state.counters["first_draw_ms"] = first.count();
 }
 BENCHMARK(BM_DrawLobbyTemplate)->Unit(benchmark::kMillisecond);
 

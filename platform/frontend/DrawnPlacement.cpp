@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/Text.h"
 
@@ -21,6 +22,13 @@ bool drawnRect(const GameObject& object, Rect r, Rect& out, float& scaleY) {
     out = {px - w * pivot.x, py - h * pivot.y, w, h};
     scaleY = std::fabs(s.y);
     return w > 0.0f && h > 0.0f;
+}
+
+const SpritePtr& drawnSprite(const Image& image) {
+    const auto* b = dynamic_cast<const Button*>(image.gameObject().getComponent<Selectable>());
+    if (!b) return image.sprite();
+    const SpritePtr& state = !b->isInteractable() ? b->disabledSprite() : b->isPressed() ? b->pressedSprite() : image.sprite();
+    return state ? state : image.sprite();
 }
 
 Color drawnColor(const Graphic& g) {

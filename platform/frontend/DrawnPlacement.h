@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Resources.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/widgets/Color.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class Image;
 class Text;
 
 // Looks of a widget a person operates.
@@ -26,6 +28,10 @@ bool drawnRect(const GameObject& object, Rect r, Rect& out, float& scaleY);
 // The graphic's colour with the look of the widget a person operates on the same object: dimmed while
 // not interactable, darker while pressed.
 Color drawnColor(const Graphic& graphic);
+
+// The picture drawn for an image: the pressed or disabled picture of the button on the same object while
+// it is pressed or not interactable and has one, else the image's own. Either is drawn in drawnColor.
+const SpritePtr& drawnSprite(const Image& image);
 
 // A text as drawn at scale 1 (the 720 x 1280 canvas at its own size): its box and ink in canvas units,
 // y up, its font size in pixels and its colour. False when nothing of it would be drawn.

@@ -97,6 +97,7 @@ struct Frontend::Impl {
     bool videoStarted = false;
     std::unique_ptr<TextRenderer> text;
     std::unordered_map<std::string, ImageTexture> images;  // by file; a null texture remembers a failure
+    std::set<std::string> missingPictures;                 // sprite paths without a PNG, logged once each
     SDL_Texture* panel = nullptr;
     Letterbox box;        // where the canvas goes in the current drawing target
     SDL_Rect canvasClip{};
@@ -112,6 +113,7 @@ struct Frontend::Impl {
         for (auto& [file, t] : images)
             if (t.texture) SDL_DestroyTexture(t.texture);
         images.clear();
+        missingPictures.clear();
         text.reset();
         if (panel) SDL_DestroyTexture(panel);
         panel = nullptr;
@@ -160,6 +162,15 @@ struct Frontend::Impl {
         return panel != nullptr;
     }
 
+    // The sprite's picture (its texture null when it cannot be loaded), or null when it has none: that is
+    // logged once per path.
+    const ImageTexture* spriteTexture(const Sprite& sprite) {
+        if (!sprite.placeholder()) return &imageTexture(sprite.file);
+        if (missingPictures.insert(sprite.path).second)
+            platform::logError("no picture for sprite \"" + sprite.path + "\": drawn as a placeholder");
+        return nullptr;
+    }
+
     const ImageTexture& imageTexture(const std::filesystem::path& file) {
         const std::string key = file.string();
         auto it = images.find(key);
@@ -194,24 +205,47 @@ struct Frontend::Impl {
         SDL_SetTextureAlphaMod(t, byte(c.a));
     }
 
+    // Nine pieces of a texture in one call: corners of bx x by texture pixels drawn kx x ky, the edges
+    // stretched along them, the middle both ways.
+    void drawNine(SDL_Texture* t, int texW, int texH, int bx, int by, float kx, float ky, const SDL_FRect& dst,
+                  const Color& c) {
+        const float u[4] = {0.0f, static_cast<float>(bx) / texW, 1.0f - static_cast<float>(bx) / texW, 1.0f};
+        const float v[4] = {0.0f, static_cast<float>(by) / texH, 1.0f - static_cast<float>(by) / texH, 1.0f};
+        const float x[4] = {dst.x, dst.x + kx, dst.x + dst.w - kx, dst.x + dst.w};
+        const float y[4] = {dst.y, dst.y + ky, dst.y + dst.h - ky, dst.y + dst.h};
+        const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        SDL_Vertex grid[16];
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) grid[j * 4 + i] = SDL_Vertex{{x[i], y[j]}, col, {u[i], v[j]}};
+        int indices[54];
+        int n = 0;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int a = j * 4 + i;
+                for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
+            }
+        tint(t, Color::white());  // the vertices carry the colour
+        SDL_RenderGeometry(renderer, t, grid, 16, indices, n);
+    }
+
     // A rounded panel: nine pieces of the panel texture, so the corners keep their radius at any size.
     void drawPanel(const SDL_FRect& dst, const Color& c) {
         if (!panel) {
             fill(dst, c);
             return;
         }
-        tint(panel, c);
         const float k = std::min({kPanelRadius * box.scale, dst.w * 0.5f, dst.h * 0.5f});
         const int e = static_cast<int>(kPanelTextureRadius);
-        const int srcX[4] = {0, e, kPanelTextureSize - e, kPanelTextureSize};
-        const float dstX[4] = {dst.x, dst.x + k, dst.x + dst.w - k, dst.x + dst.w};
-        const float dstY[4] = {dst.y, dst.y + k, dst.y + dst.h - k, dst.y + dst.h};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col) {
-                const SDL_Rect src{srcX[col], srcX[row], srcX[col + 1] - srcX[col], srcX[row + 1] - srcX[row]};
-                const SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-                if (d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(renderer, panel, &src, &d);
-            }
+        drawNine(panel, kPanelTextureSize, kPanelTextureSize, e, e, k, k, dst, c);
+    }
+
+    // A sliced picture: the outer third of each side keeps its pixel size in canvas units (down to half
+    // the rectangle when that is smaller), the middle stretches.
+    void drawSliced(SDL_Texture* t, int texW, int texH, const SDL_FRect& dst, const Color& c) {
+        const int bx = texW / 3;
+        const int by = texH / 3;
+        drawNine(t, texW, texH, bx, by, std::min(bx * box.scale, dst.w * 0.5f), std::min(by * box.scale, dst.h * 0.5f),
+                 dst, c);
     }
 
     // Draws texture (or a plain colour when null) over the fan's area of dst.
@@ -232,14 +266,13 @@ struct Frontend::Impl {
 
     void drawImage(const Image& image, const Rect& r, const Color& c) {
         SDL_FRect dst = toScreen(r);
-        const SpritePtr& sprite = image.sprite();
+        const SpritePtr& sprite = drawnSprite(image);
         SDL_Texture* texture = nullptr;
         int texW = 0, texH = 0;
-        if (sprite && !sprite->placeholder()) {
-            const ImageTexture& t = imageTexture(sprite->file);
-            texture = t.texture;
-            texW = t.width;
-            texH = t.height;
+        if (const ImageTexture* t = sprite ? spriteTexture(*sprite) : nullptr) {
+            texture = t->texture;
+            texW = t->width;
+            texH = t->height;
         }
         const bool panelLook = sprite && !texture;
         const Color shade = panelLook ? times(placeholderColor(sprite->path), c) : c;
@@ -249,6 +282,10 @@ struct Frontend::Impl {
             dst = {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
         }
 
+        if (texture && image.type() == ImageType::Sliced && texW >= 3 && texH >= 3) {
+            drawSliced(texture, texW, texH, dst, shade);
+            return;
+        }
         if (image.type() == ImageType::Filled) {
             const float amount = image.fillAmount();
             if (amount <= 0.0f) return;
@@ -351,7 +388,8 @@ struct Frontend::Impl {
             return;
         const SDL_FRect dst = toScreen(onCanvas);
         const SpritePtr& sprite = sr.sprite();
-        SDL_Texture* texture = sprite && !sprite->placeholder() ? imageTexture(sprite->file).texture : nullptr;
+        const ImageTexture* picture = sprite ? spriteTexture(*sprite) : nullptr;
+        SDL_Texture* texture = picture ? picture->texture : nullptr;
         if (!texture) {
             // A picture still to come is one stretched panel (hundreds of these move every frame); a
             // sprite-less renderer (a health bar) is its plain colour.

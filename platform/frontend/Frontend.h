@@ -22,7 +22,10 @@
 // which are also handed to Input::setAxisRaw.
 //
 // Images draw their PNG when the sprite has one; a sprite without a picture is a rounded panel in a
-// colour derived from its path; an image without a sprite is a plain rectangle in its colour. Buttons
+// colour derived from its path, and its path is logged as an error the first time it is drawn; an image
+// without a sprite is a plain rectangle in its colour. A "Sliced" image keeps the outer third of its
+// picture on each side at the picture's pixel size in canvas units and stretches the middle, so one
+// small panel or button picture serves every size. Buttons
 // look darker while pressed, operable widgets dimmed while not interactable. Input fields draw their
 // text (or placeholder) and a caret while focused. Scene sprites (SpriteRenderer) are drawn through the
 // main camera (Camera::main(), none: not drawn) below every window layer, centred on their position.

@@ -57,6 +57,12 @@ void Button::Start() {
 
 void Button::readFields(FieldReader& r) {
     Selectable::readFields(r);
+    for (auto [key, sprite] : {std::pair{"pressedSprite", &pressedSprite_}, std::pair{"disabledSprite", &disabledSprite_}}) {
+        std::string path;
+        if (!r.read(key, path) || path.empty()) continue;
+        *sprite = Resources::loadSprite(path);
+        if (!*sprite) r.fail(key, "is not a usable resource path");
+    }
     const platform::JsonValue* node = r.take("onClick");
     if (!node) return;
     if (!node->isObject()) r.fail("onClick", "must be {\"handler\": name, \"arg\": value}");

@@ -8,12 +8,15 @@
 //
 // Template fields: "interactable", and "onClick": {"handler": NAME, "arg": TEXT or integer}. The handler
 // is looked up in the nearest HandlerRegistry above the button when the button first runs (its first
-// frame), and again on each click; an unknown name is logged as an error.
+// frame), and again on each click; an unknown name is logged as an error. "pressedSprite" and
+// "disabledSprite" name the pictures its image shows while pressed and while not interactable, in place
+// of its own; either way the front end draws the image darker while pressed and dimmed while disabled.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Resources.h"
 #include "platform/widgets/PointerEvents.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/WidgetEvent.h"
@@ -46,6 +49,11 @@ public:
     bool isPressed() const { return pressed_; }    // between pointer down and up
     bool isHovered() const { return hovered_; }
 
+    const SpritePtr& pressedSprite() const { return pressedSprite_; }
+    const SpritePtr& disabledSprite() const { return disabledSprite_; }
+    void setPressedSprite(SpritePtr sprite) { pressedSprite_ = std::move(sprite); }
+    void setDisabledSprite(SpritePtr sprite) { disabledSprite_ = std::move(sprite); }
+
     const std::optional<ClickBinding>& clickBinding() const { return binding_; }
     void setClickBinding(std::optional<ClickBinding> binding) { binding_ = std::move(binding); }
     // Why the binding cannot run ("" when it can or there is none).
@@ -57,6 +65,8 @@ protected:
 
 private:
     std::optional<ClickBinding> binding_;
+    SpritePtr pressedSprite_;
+    SpritePtr disabledSprite_;
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/Letterbox.h"
 #include "platform/frontend/Placeholder.h"
+#include "platform/log/Log.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/platform/frontend/XvfbDisplay.h"
 
@@ -230,6 +231,22 @@ protected:
         return shot;
     }
 
+    // A size x size PNG in the test's folder painted with the rectangles in order, as a sprite.
+    SpritePtr pngSprite(const std::string& name, int size, std::vector<std::pair<SDL_Rect, Rgb>> fills) {
+        const std::string png = (dir_ / (name + ".png")).string();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        for (const auto& [rect, c] : fills) SDL_FillRect(s, &rect, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+        const bool saved = IMG_SavePNG(s, png.c_str()) == 0;
+        SDL_FreeSurface(s);
+        if (!saved) return nullptr;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = "Images/Test/" + name;
+        sprite->file = png;
+        sprite->width = sprite->height = size;
+        return sprite;
+    }
+
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     void mouse(Uint32 type, float canvasX, float canvasY) {
         float wx = 0.0f, wy = 0.0f;
@@ -318,6 +335,50 @@ TEST_F(FrontendWindow, ScreenshotShowsPanelColouredTextAndButtonLooks) {
     EXPECT_GT(pressedLook.b, disabledLook.b);
 }
 
+TEST_F(FrontendWindow, SpriteWithoutPictureIsLoggedOnceAndDrawnAsItsPanel) {
+    platform::LogCapture log;
+    const SpritePtr missing = Resources::loadSprite("Images/Test/no_such_picture");
+    ASSERT_TRUE(missing && missing->placeholder());
+    for (float x : {40.0f, 300.0f})
+        box("Icon", layer("NormalLayer"), x, 900, 200, 200)->addComponent<Image>()->setSprite(missing);
+    GameObject* camera = engine_->createObject("Main Camera");
+    camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    camera->addComponent<Camera>();
+    engine_->createObject("Monster")->addComponent<SpriteRenderer>()->setSprite(missing);
+    frame();
+    frame();
+
+    int lines = 0;
+    for (const auto& line : log.lines())
+        if (line.text.find("Images/Test/no_such_picture") != std::string::npos) {
+            ++lines;
+            EXPECT_EQ(line.level, platform::LogLevel::Error);
+        }
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(same(screenshot()->at(140, 1000), bytes(placeholderColor("Images/Test/no_such_picture"))));
+}
+
+TEST_F(FrontendWindow, SlicedPictureKeepsItsBorderAndStretchesItsMiddle) {
+    // 12 x 12: a red 2 x 2 corner at the top left, a blue edge two pixels wide below it, green elsewhere
+    // (the slices lie 4 pixels in, inside plain green, as in any sliced picture).
+    const SpritePtr sprite = pngSprite("sliced", 12, {{{0, 0, 12, 12}, {0, 200, 0}},
+                                                      {{0, 2, 2, 10}, {0, 0, 220}},
+                                                      {{0, 0, 2, 2}, {220, 0, 0}}});
+    ASSERT_TRUE(sprite);
+    Image* panel = box("Panel", layer("NormalLayer"), 60, 300, 600, 600)->addComponent<Image>();
+    panel->setSprite(sprite);
+    panel->setType(ImageType::Sliced);
+    frame();
+
+    // The edge stays 2 canvas units wide on a panel 600 wide; stretched whole it would be 100.
+    auto shot = screenshot();
+    EXPECT_TRUE(same(shot->at(60, 899), {220, 0, 0}, 30));
+    EXPECT_TRUE(same(shot->at(60, 600), {0, 0, 220}, 30));
+    EXPECT_TRUE(same(shot->at(80, 600), {0, 200, 0}, 8));
+    EXPECT_TRUE(same(shot->at(80, 899), {0, 200, 0}, 8));
+    EXPECT_TRUE(same(shot->at(360, 600), {0, 200, 0}, 8));
+}
+
 // The measuring call breaks and places lines as the drawing does: every drawn text pixel lies in a
 // measured glyph box, and every line holds drawn pixels.
 TEST_F(FrontendWindow, MeasuredInkIsWhereTheTextIsDrawn) {
@@ -363,18 +424,36 @@ TEST_F(FrontendWindow, MeasuredInkIsWhereTheTextIsDrawn) {
     }
 }
 
+TEST_F(FrontendWindow, ButtonShowsItsPressedAndDisabledPictures) {
+    const SpritePtr normal = pngSprite("normal", 8, {{{0, 0, 8, 8}, {0, 200, 0}}});
+    const SpritePtr pressed = pngSprite("pressed", 8, {{{0, 0, 8, 8}, {200, 0, 0}}});
+    const SpritePtr disabled = pngSprite("disabled", 8, {{{0, 0, 8, 8}, {0, 0, 200}}});
+    ASSERT_TRUE(normal && pressed && disabled);
+    Button* withPictures = button("Pictures", {60, 300, 280, 120}, Color::white());
+    withPictures->gameObject().getComponent<Image>()->setSprite(normal);
+    withPictures->setPressedSprite(pressed);
+    withPictures->setDisabledSprite(disabled);
+    frame();
+    EXPECT_TRUE(same(screenshot()->at(200, 360), {0, 200, 0}));
+
+    // Each state's picture, shaded as any pressed or disabled button is.
+    mouse(SDL_MOUSEBUTTONDOWN, 200, 360);
+    frame();
+    ASSERT_TRUE(withPictures->isPressed());
+    EXPECT_TRUE(same(screenshot()->at(200, 360), {156, 0, 0}, 3));
+    mouse(SDL_MOUSEBUTTONUP, 200, 360);
+    withPictures->setInteractable(false);
+    frame();
+    const Rgb dimmed = screenshot()->at(200, 360);
+    EXPECT_GT(dimmed.b, 60);
+    EXPECT_LT(dimmed.r, 20);
+    EXPECT_LT(dimmed.g, 20);
+}
+
 TEST_F(FrontendWindow, PngSpritesAreTintedAndFilled) {
     // A plain green picture, written the way any PNG on disk would be.
-    const std::string png = (dir_ / "green.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-    SDL_FreeSurface(s);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = "Images/Test/green";
-    sprite->file = png;
-    sprite->width = sprite->height = 8;
+    const SpritePtr sprite = pngSprite("green", 8, {{{0, 0, 8, 8}, {0, 200, 0}}});
+    ASSERT_TRUE(sprite);
 
     auto image = [&](float x, float y) {
         auto* i = box("Img", layer("NormalLayer"), x, y, 200, 200)->addComponent<Image>();

@@ -253,10 +253,11 @@ std::vector<Failure> checkWindow(engine::Engine& engine, engine::GameObject& win
         if (!covers(kCanvas, drawn))
             fail(pathBelow(o, window), "canvas", "image " + boxText(drawn) + " leaves the canvas 0..720 x 0..1280");
         if (covers(drawn, kCanvas)) layers.push_back(i);
-        // Opaque: a plain colour or a placeholder panel; a picture may have holes.
+        // Opaque: a plain colour, a placeholder panel or a sliced picture (the window furniture: plates
+        // whose only holes are their rounded corners); another picture may have holes.
         const auto* image = dynamic_cast<const engine::Image*>(&g);
         if (image && colour.a >= 1.0f && image->type() != engine::ImageType::Filled &&
-            (!image->sprite() || image->sprite()->placeholder()))
+            (!image->sprite() || image->sprite()->placeholder() || image->type() == engine::ImageType::Sliced))
             opaque.push_back({i, drawn, pathBelow(o, window)});
     }
 
