@@ -1,7 +1,7 @@
 #include "core/UIManager.h"
 
 #include "core/GameServices.h"
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "platform/engine/Template.h"
 
 namespace {

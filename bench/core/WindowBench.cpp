@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "core/CoreComponents.h"
+#include "core/UIConfig.h"
 #include "core/UIManager.h"
 #include "core/UIWrapGroup.h"
-#include "masterdata/UIConfig.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/support/Recorders.h"
 

@@ -1,5 +1,6 @@
 #include "player/gear/GearCommon.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "player/BattleLink.h"
 #include "player/PlayerOutlets.h"
@@ -34,6 +35,18 @@ int32_t affordableChipLevels(const PlyPlayer& player, int32_t chipId, int32_t le
         ++steps;
     }
     return steps;
+}
+
+bool payForTalentReset(PlyPlayer& player, bool anythingLearned) {
+    if (!anythingLearned) {
+        PlayerOutlets::get().tip("暂未学习任何天赋点，无法遗忘");
+        return false;
+    }
+    if (!take(player, kDiamond, kTalentResetDiamonds)) {
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
+        return false;
+    }
+    return true;
 }
 
 void grant(PlyPlayer& player, int32_t type, int32_t id, const BigInteger& count) {

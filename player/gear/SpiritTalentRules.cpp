@@ -5,10 +5,6 @@
 #include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
 
-namespace {
-constexpr int32_t kResetDiamonds = 500;
-}
-
 bool upgradeSpiritTalent(PlyPlayer& player) {
     const MstSpiritTalentPoint* row = MasterManager::Instance().getSpiritTalentPoint(player.spirit_talent_level + 1);
     if (!row) {
@@ -51,14 +47,7 @@ bool studySpiritTalent(PlyPlayer& player, int32_t id) {
 }
 
 bool resetSpiritTalent(PlyPlayer& player) {
-    if (getSpiritTalentTotalPoint(player) == 0) {
-        PlayerOutlets::get().tip("暂未学习任何天赋点，无法遗忘");
-        return false;
-    }
-    if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
-        return false;
-    }
+    if (!gear::payForTalentReset(player, getSpiritTalentTotalPoint(player) != 0)) return false;
     player.spirit_talent_array.clear();
     player.recalculate(true);
     gear::save();

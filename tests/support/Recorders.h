@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/GameServices.h"
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "online/AdvertGrant.h"
 #include "player/BattleLink.h"
 #include "player/PlayerOutlets.h"
