@@ -1,5 +1,5 @@
 #pragma once
-// Connects the subsystems to the hooks the lower ones leave open (core cannot see master data, the
-// player record or the online services). Call once at start-up, before the boot scene loads.
+// Installs the game's answers to what the lower layers ask (GameServices, PlayerOutlets, AdvertGrant) and
+// registers the component and window classes. Call once at start-up, before the boot scene loads.
 
 void wireGameSubsystems();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "battle/BattleHost.h"
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
+#include "player/BattleLink.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 
 namespace {
 
@@ -29,23 +31,32 @@ std::unique_ptr<MapObject> makeSideMap(int32_t mapType, int32_t id, int32_t leve
 
 }  // namespace
 
-BattleModule::BattleModule() {
-    BattleLink::battleTime = [] { return BattleModule::Instance().battleTime; };
-    BattleLink::changeMap = [](int32_t mapType, int32_t id, int32_t level) {
-        BattleModule::Instance().changeMap(mapType, id, level);
-    };
+// The scene battle as the player rules reach it, for as long as the director lives.
+class BattleModule::SceneLink final : public BattleLink {
+public:
+    explicit SceneLink(BattleModule& director) : director_(director) {}
+
+    float battleTime() override { return director_.battleTime; }
+    bool isRunning() override { return director_.isInitialised(); }
+    void changeMap(int32_t mapType, int32_t id, int32_t level) override { director_.changeMap(mapType, id, level); }
     // So the scene map always fights the current choice (winning an old one would raise the best map).
-    BattleLink::mapChosen = [] {
-        if (BattleModule& d = BattleModule::Instance(); d.isInitialised()) d.gameOver(false);
-    };
-    BattleLink::isRunning = [] { return BattleModule::Instance().isInitialised(); };
-}
+    void mapChosen() override {
+        if (director_.isInitialised()) director_.gameOver(false);
+    }
+    // The hero, and the host's weapons and skills, when they exist.
+    void syncSkill() override {
+        if (PlayerObject* hero = director_.battlePlayer.get()) hero->syncSkill();
+        if (BattleHost* host = BattleHost::InstanceOrNull()) host->markDirty();
+    }
+
+private:
+    BattleModule& director_;
+};
+
+BattleModule::BattleModule() : link_(std::make_unique<SceneLink>(*this)) { BattleLink::install(link_.get()); }
 
 BattleModule::~BattleModule() {
-    BattleLink::battleTime = nullptr;
-    BattleLink::changeMap = nullptr;
-    BattleLink::mapChosen = nullptr;
-    BattleLink::isRunning = nullptr;
+    if (BattleLink::installed() == link_.get()) BattleLink::install(nullptr);
 }
 
 void BattleModule::Init() {
@@ -130,7 +141,7 @@ void BattleModule::gameOver(bool usePass) {
 
 void BattleModule::checkMapOver(float) {
     if (battlePlayer && battlePlayer->isDead) {
-        PlayerNotice::tips(kDeathToast);
+        PlayerOutlets::get().tip(kDeathToast);
         gameOver(true);
         return;
     }

@@ -108,4 +108,6 @@ private:
     std::vector<std::unique_ptr<TextObject>> retiredTexts_;
     std::vector<std::unique_ptr<DeathEffect>> retiredEffects_;
     std::vector<std::unique_ptr<MapObject>> retiredMaps_;
+    class SceneLink;
+    std::unique_ptr<SceneLink> link_;
 };

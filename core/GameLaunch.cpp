@@ -45,11 +45,6 @@ std::string settingOr(const char* key, const std::string& fallback) {
 
 }  // namespace
 
-StartupHooks& GameLaunch::hooks() {
-    static StartupHooks h;
-    return h;
-}
-
 bool GameLaunch::hasStartedGame() { return startedGame; }
 void GameLaunch::ResetStartGame() {
     startedGame = false;
@@ -75,29 +70,31 @@ bool GameLaunch::runFatalStep(const std::function<void()>& step) {
 void GameLaunch::Init() { engine::Debug::Log("GameLaunch init"); }
 
 void GameLaunch::Start() {
-    StartupHooks& h = hooks();
+    GameServices& services = GameServices::get();
     ObjectPoolManager::Instance().Startup();
-    if (!h.initMasterData) return stopAt("MasterManager::Init");
+    // A required step that is not there stops start-up cleanly; one that throws stops it as fatal.
+    bool there = false;
     // The checks run once the tables are there and before anything reads the save.
-    if (!runFatalStep([&h] {
-            h.initMasterData();
-            StartupChecks::runAll();
+    if (!runFatalStep([&] {
+            there = services.initMasterData();
+            if (there) StartupChecks::runAll();
         }))
         return;
+    if (!there) return stopAt("MasterManager::Init");
     GameConst::Instance().Init();
     UIManager::Instance().Startup();
-    if (!h.initDataManager) return stopAt("DataManager::Init");
-    if (!runFatalStep(h.initDataManager)) return;
+    if (!runFatalStep([&] { there = services.initDataManager(); })) return;
+    if (!there) return stopAt("DataManager::Init");
     NoticeManager::Instance().Startup();
-    if (!h.checkGameVersion) return stopAt("HttpModule::checkGameVersion");
     engine::Handle<GameLaunch> self(this);
-    h.checkGameVersion(
+    const bool sent = services.checkGameVersion(
         [self](const std::string& text) {
             if (self) self->onCheckGameVersionSuccess(text);
         },
         [self](const std::string& error) {
             if (self) self->onCheckGameVersionFail(error);
         });
+    if (!sent) stopAt("HttpModule::checkGameVersion");
 }
 
 void GameLaunch::onCheckGameVersionSuccess(const std::string& responseJson) {
@@ -114,7 +111,7 @@ void GameLaunch::onCheckGameVersionSuccess(const std::string& responseJson) {
     (void)json["server_time"].asInt();
     const std::string tapGameId = json["tap_game_id"].asString();
     const std::string tapGameUrl = json["tap_game_url"].asString();
-    if (hooks().setStoreIds) hooks().setStoreIds(tapGameId, tapGameUrl);
+    GameServices::get().setStoreIds(tapGameId, tapGameUrl);
     if (installed < serverVersion) {
         UIManager::Instance().OpenUI("UIVersion");
         return;
@@ -124,7 +121,7 @@ void GameLaunch::onCheckGameVersionSuccess(const std::string& responseJson) {
 
 void GameLaunch::onCheckGameVersionFail(const std::string& /*errorMsg*/) {
     const GameConst& c = GameConst::Instance();
-    if (hooks().setStoreIds) hooks().setStoreIds(c.tap_game_id, c.tap_game_url);
+    GameServices::get().setStoreIds(c.tap_game_id, c.tap_game_url);
     StartNormalLogin();
 }
 
@@ -133,8 +130,8 @@ void GameLaunch::StartLogin() { StartNormalLogin(); }
 void GameLaunch::StartNormalLogin() {
     engine::Debug::Log("StartNormalLogin ");
     const std::string token = platform::deviceIdentifier();
-    if (hooks().setToken) hooks().setToken(token);
-    if (hooks().login) hooks().login(token, settingOr("DeviceLoginPassword", ""));
+    GameServices::get().setToken(token);
+    GameServices::get().login(token, settingOr("DeviceLoginPassword", ""));
     StartGame();
 }
 
@@ -144,10 +141,10 @@ void GameLaunch::StartGame() {
         return;
     }
     startedGame = true;
-    const int platformNumber = hooks().platformNumber ? hooks().platformNumber() : 1;
+    const int platformNumber = GameServices::get().platformNumber();
     engine::Debug::Log("StartGame platform:" + std::to_string(platformNumber));
     AudioManager::Instance().Startup();
-    if (hooks().initChannel) hooks().initChannel();
+    GameServices::get().initChannel();
     GameManager::Instance().Startup();
     UIManager::Instance().OpenUI("UIStart");
 }

@@ -3,9 +3,8 @@
 // version check, then logs the device in and starts the game.
 //
 // The steps that belong to later subsystems (master data, the data manager, the version check, the
-// login, the channel) are hooks those subsystems fill in at start-up through GameLaunch::hooks(). The
-// chain runs as far as the hooks that are set: a missing required hook is logged and start-up stops
-// there, cleanly; a missing optional one is logged and skipped.
+// login, the channel) are GameServices. The chain runs as far as the required steps are there: a missing
+// one is logged and start-up stops there, cleanly.
 //
 // Fatal data stops the game: when the tables do not load, a start-up check fails (core/StartupChecks.h)
 // or the save cannot be read with the settings given, the one message naming the file and the row, key
@@ -16,27 +15,11 @@
 #include <optional>
 #include <string>
 
+#include "core/GameServices.h"
 #include "core/MonoSingleton.h"
-
-using TextCallback = std::function<void(const std::string&)>;
-
-struct StartupHooks {
-    // Required: start-up stops before a missing one.
-    std::function<void()> initMasterData;   // loads every table, the window table among them
-    std::function<void()> initDataManager;  // the player record from the save or a new player
-    std::function<void(TextCallback onSuccess, TextCallback onFail)> checkGameVersion;
-    // Optional: skipped when missing.
-    std::function<void(const std::string& tapGameId, const std::string& tapGameUrl)> setStoreIds;
-    std::function<void(const std::string& token)> setToken;
-    std::function<void(const std::string& account, const std::string& password)> login;  // answer not awaited
-    std::function<int()> platformNumber;
-    std::function<void()> initChannel;
-};
 
 class GameLaunch : public MonoSingleton<GameLaunch> {
 public:
-    static StartupHooks& hooks();
-
     void Init() override;
 
     void onCheckGameVersionSuccess(const std::string& responseJson);

@@ -1,24 +1,10 @@
 #include "core/GameManager.h"
 
 #include "core/GameEvent.h"
+#include "core/GameServices.h"
 #include "core/NoticeManager.h"
 #include "core/TimeUtils.h"
 #include "core/UIManager.h"
-
-std::function<bool()>& GameManager::saveHook() {
-    static std::function<bool()> hook;
-    return hook;
-}
-
-std::function<bool()>& GameManager::saveFailedHook() {
-    static std::function<bool()> hook;
-    return hook;
-}
-
-std::function<void()>& GameManager::saveWaitHook() {
-    static std::function<void()> hook;
-    return hook;
-}
 
 void GameManager::Init() {
     engine::Debug::Log("GameManager init");
@@ -42,13 +28,13 @@ void GameManager::Update() {
 }
 
 void GameManager::saveNow() {
-    if (!saveFlag || !saveHook()) return;
+    if (!saveFlag) return;
     saveFlag = false;
-    if (!saveHook()()) saveFlag = true;  // not handed over: try again at the next chance
+    if (!GameServices::get().requestSave()) saveFlag = true;  // not handed over: try again at the next chance
 }
 
 void GameManager::onUpdateSecond() {
-    if (saveFailedHook() && saveFailedHook()()) saveFlag = true;  // a failed write is tried again now
+    if (GameServices::get().takeSaveFailure()) saveFlag = true;  // a failed write is tried again now
     saveNow();
     if (lobbyScene) lobbyScene->onUpdateSecond();
 }
@@ -74,8 +60,8 @@ void GameManager::OnApplicationQuit() {
     saveFlag = true;
     saveNow();
     // Nothing runs after this hook, so the last save must be on disk before it returns.
-    if (saveWaitHook()) saveWaitHook()();
-    if (saveFailedHook() && saveFailedHook()()) saveFlag = true;
+    GameServices::get().waitForSaves();
+    if (GameServices::get().takeSaveFailure()) saveFlag = true;
 }
 
 void GameManager::switchScene(int scene) { startTask(sceneChange(scene)); }

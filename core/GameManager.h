@@ -2,12 +2,9 @@
 // The main loop once the game has started: the game clock's running seconds, the one-second tick with
 // the deferred save, the lobby ticks, and the change from the boot scene to the lobby.
 //
-// The save itself belongs to the data manager, which fills the three save hooks: saveHook hands the
-// player over to be written off the frame and returns false when nothing was handed over;
-// saveFailedHook tells, at the next tick, that a save handed over failed; saveWaitHook waits until every
-// save handed over is committed. A save not handed over or failed stays pending.
+// The save itself belongs to the data manager, reached through GameServices (requestSave,
+// takeSaveFailure, waitForSaves). A save not handed over or failed stays pending.
 
-#include <functional>
 #include <memory>
 
 #include "core/FrameTimer.h"
@@ -17,10 +14,6 @@
 
 class GameManager : public MonoSingleton<GameManager> {
 public:
-    static std::function<bool()>& saveHook();
-    static std::function<bool()>& saveFailedHook();
-    static std::function<void()>& saveWaitHook();
-
     bool isInit = false;
     std::unique_ptr<LobbyScene> lobbyScene;
     FrameTimer secondTimer{1.0};

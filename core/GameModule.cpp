@@ -1,35 +1,30 @@
 #include "core/GameModule.h"
 
+#include "core/GameServices.h"
 #include "core/ServerAnswer.h"
 #include "core/TimeUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/json/Json.h"
 
-GameModuleHooks& GameModule::hooks() {
-    static GameModuleHooks h;
-    return h;
-}
-
 void GameModule::Init() {
     engine::Debug::Log("GameModule init");
-    if (hooks().initPlayerModule) hooks().initPlayerModule();
+    GameServices::get().initPlayerModule();
 }
 
 void GameModule::onUpdate(float delta) {
-    if (hooks().updatePlayerModule) hooks().updatePlayerModule(delta);
+    GameServices::get().updatePlayerModule(delta);
     getServerTimeTimer += delta;
     if (getServerTimeTimer >= 30.0f) {
         getServerTimeTimer = 0.0f;
-        if (hooks().getServerTime) {
-            // The module lives for the whole process, so the callbacks may refer to it.
-            hooks().getServerTime([](const std::string& text) { GameModule::Instance().onGetServerTimeSuccess(text); },
-                                  [](const std::string& error) { GameModule::Instance().onGetServerTimeFail(error); });
-        }
+        // The module lives for the whole process, so the callbacks may refer to it.
+        GameServices::get().getServerTime(
+            [](const std::string& text) { GameModule::Instance().onGetServerTimeSuccess(text); },
+            [](const std::string& error) { GameModule::Instance().onGetServerTimeFail(error); });
     }
 }
 
 void GameModule::onUpdateSecond() {
-    if (hooks().updateSecondPlayerModule) hooks().updateSecondPlayerModule();
+    GameServices::get().updateSecondPlayerModule();
 }
 
 void GameModule::onGetServerTimeSuccess(const std::string& responseJson) {

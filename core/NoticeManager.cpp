@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/GameServices.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "core/UINoticeView.h"
-
-NoticeManager::ItemNameLookup& NoticeManager::itemNameLookup() {
-    static ItemNameLookup lookup;
-    return lookup;
-}
 
 void NoticeManager::Init() {
     engine::Debug::Log("NoticeManager init");
@@ -25,8 +22,7 @@ void NoticeManager::addMessage(const std::string& str) {
 
 void NoticeManager::addGainItemMessage(int itemId, const BigInteger& count) {
     if (itemId == 6001 || itemId == 6003) return;  // coins and experience show elsewhere
-    if (!itemNameLookup()) return;
-    const std::optional<std::string> name = itemNameLookup()(itemId);
+    const std::optional<std::string> name = GameServices::get().itemName(itemId);
     if (!name || !isInit || !noticeView) return;
     auto waiting = std::find_if(noticeArray.begin(), noticeArray.end(),
                                 [itemId](const Notice& n) { return n.itemId == itemId; });
@@ -35,7 +31,7 @@ void NoticeManager::addGainItemMessage(int itemId, const BigInteger& count) {
         waiting = std::prev(noticeArray.end());
     }
     waiting->count += count;
-    waiting->text = "获得 " + *name + "x" + waiting->count.toString();
+    waiting->text = GameString::STRING_COMMON_1 + *name + "x" + waiting->count.toString();
 }
 
 void NoticeManager::addSpecialMessage(const std::string& str) {

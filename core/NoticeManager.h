@@ -1,12 +1,10 @@
 #pragma once
 // The toast queue: texts wait here and go to the toast window "UINotice" one every 0.5 s at most, while
-// fewer than three toasts rise. Item names for gain toasts come from master data through itemNameLookup().
+// fewer than three toasts rise. Item names for gain toasts come from master data (GameServices::itemName).
 // A gain of an item whose gain toast is still waiting adds to that toast, so a burst of thousands of gains
 // (opening a bag's worth of packs) shows as one toast per item rather than hours of them.
 
 #include <deque>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "core/MonoSingleton.h"
@@ -16,10 +14,6 @@ class UINoticeView;
 
 class NoticeManager : public MonoSingleton<NoticeManager> {
 public:
-    // The item's name in its quality colour, or nothing when the item is not in the table.
-    using ItemNameLookup = std::function<std::optional<std::string>(int itemId)>;
-    static ItemNameLookup& itemNameLookup();
-
     // A waiting toast; a gain toast also keeps its item and summed amount.
     struct Notice {
         std::string text;

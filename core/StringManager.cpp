@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/CommonUtil.h"
+#include "core/GameServices.h"
 #include "core/GameString.h"
 
 namespace {
@@ -91,11 +92,6 @@ const char* levelBandPrefix(int level) {
     }
 }
 
-StringManager::LevelNameLookup& levelNameLookup() {
-    static StringManager::LevelNameLookup lookup;
-    return lookup;
-}
-
 }  // namespace
 
 std::string StringManager::GetEquipQualityString(int value) { return pick(kEquipQuality, value); }
@@ -125,12 +121,9 @@ std::string StringManager::GetPropertyValueStr(int type, int id, const BigIntege
 
 std::string StringManager::getLevelName(int level) {
     const int rowId = (level % 1000) / 10 + 1;
-    const LevelNameLookup& lookup = levelNameLookup();
     std::string out = levelBandPrefix(level);
-    if (lookup) out += lookup(rowId);
+    out += GameServices::get().levelName(rowId);
     out += std::to_string(level % 10 + 1);
     out += "层";
     return out;
 }
-
-void StringManager::SetLevelNameLookup(LevelNameLookup lookup) { levelNameLookup() = std::move(lookup); }

@@ -1,7 +1,6 @@
 #pragma once
 // Display names by id and the value text of a property bonus. Ids outside a lookup's range give "".
 
-#include <functional>
 #include <string>
 
 #include "platform/bigint/BigInteger.h"
@@ -28,12 +27,7 @@ public:
         return GetPropertyValueStr(obj.type, obj.id, obj.value);
     }
 
-    // The stage title "<band prefix><name piece><1..10>层".
+    // The stage title "<band prefix><name piece><1..10>层"; the name piece by level-name row comes from
+    // master data through GameServices::levelName.
     static std::string getLevelName(int level);
-
-    // The name piece of a stage title by level-name row id, "" when there is no such row. The level
-    // name table sits above core, so its owner installs the lookup when the tables are loaded; until
-    // then every name piece is "". An empty function uninstalls it.
-    using LevelNameLookup = std::function<std::string(int id)>;
-    static void SetLevelNameLookup(LevelNameLookup lookup);
 };

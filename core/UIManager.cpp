@@ -1,5 +1,6 @@
 #include "core/UIManager.h"
 
+#include "core/GameServices.h"
 #include "core/UIConfig.h"
 #include "platform/engine/Template.h"
 
@@ -14,11 +15,6 @@ std::map<std::string, UIManager::ViewFactory, std::less<>>& viewRegistry() {
 }
 
 }  // namespace
-
-UIManager::ConfigLookup& UIManager::configLookup() {
-    static ConfigLookup lookup;
-    return lookup;
-}
 
 void UIManager::registerView(std::string view, ViewFactory factory) { viewRegistry()[std::move(view)] = std::move(factory); }
 
@@ -57,7 +53,7 @@ void UIManager::OpenUI(const std::string& uiName) {
         }
         uiList.erase(it);  // destroyed behind the manager's back: open it anew
     }
-    const UIConfig* row = configLookup() ? configLookup()(uiName) : nullptr;
+    const UIConfig* row = GameServices::get().uiConfig(uiName);
     if (!row) {
         engine::Debug::Log("GetUIPrefabPath uiName nil " + uiName);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // Opens and closes windows by name from the rows of the window table, at most one per name.
 //
-// The rows belong to master data: it fills configLookup() at start-up. Views are made by the `view` text
+// The rows belong to master data, reached through GameServices::uiConfig. Views are made by the `view` text
 // of a row through the view registry; the window families register their view classes with registerView.
 
 #include <functional>
@@ -13,14 +13,10 @@
 #include "core/MonoSingleton.h"
 #include "core/UIBaseView.h"
 
-class UIConfig;
-
 class UIManager : public MonoSingleton<UIManager> {
 public:
-    using ConfigLookup = std::function<const UIConfig*(const std::string& uiName)>;
     using ViewFactory = std::function<std::unique_ptr<UIBaseView>()>;
 
-    static ConfigLookup& configLookup();
     static void registerView(std::string view, ViewFactory factory);
     template <class T>
     static void registerView(std::string view) {

@@ -1,15 +1,11 @@
 #include "online/ChannelManager.h"
 
+#include "online/AdvertGrant.h"
 #include "platform/engine/Debug.h"
 #include "platform/folders/Folders.h"
 #include "player/DataManager.h"
 
 using engine::Debug;
-
-std::function<void(bool, const std::string&, int32_t)>& ChannelManager::watchAdSuccess() {
-    static std::function<void(bool, const std::string&, int32_t)> grant;
-    return grant;
-}
 
 ChannelManager::ChannelManager()
     : advert_(std::make_unique<StandInAdvertSdk>()), store_(std::make_unique<StandInStoreSdk>()) {}
@@ -95,7 +91,7 @@ void ChannelManager::onAdLoadFail(const std::string& placementId, const std::str
 void ChannelManager::onReward(const std::string&) {
     Debug::Log("Developer onReward------");
     Debug::Log("观看广告成功 ：");
-    if (watchAdSuccess()) watchAdSuccess()(false, adExtraInfo, adType);
+    if (AdvertGrant* grant = AdvertGrant::installed()) grant->watched(false, adExtraInfo, adType);
     Debug::Log("success");
 }
 

@@ -32,9 +32,6 @@ public:
     std::string svnVersion;
     std::string saveDataPath;
 
-    // The grant of a watched advert: (isFree, adExtraInfo, adType). Set by the player layer at start-up.
-    static std::function<void(bool, const std::string&, int32_t)>& watchAdSuccess();
-
     ChannelManager();
 
     void InitAD(const std::string& appIdStr, const std::string& appKeyStr, const std::string& placementStr);

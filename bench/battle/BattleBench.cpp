@@ -23,14 +23,15 @@
 #include "platform/random/Random.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
 #include "tests/platform/frontend/XvfbDisplay.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 64.0f;
 
 struct World {
+    QuietOutlets outlets;
     std::unique_ptr<engine::Engine> eng;
     platform::SeededRandom random{5};
     platform::ScopedRandom scoped{random};
@@ -46,9 +47,6 @@ struct World {
         engine::registerWidgets();
         registerCoreComponents();
         registerBattleComponents();
-        PlayerNotice::showTips = [](const std::string&) {};
-        PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
-        PlayerNotice::broadcastObserver = [](const std::string&) {};
         engine::Debug::addLogListener([](const std::string&, const std::string&, engine::LogType) {});
         eng = std::make_unique<engine::Engine>();
         eng->createObject("Boot");

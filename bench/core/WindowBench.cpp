@@ -9,17 +9,19 @@
 #include <unistd.h>
 
 #include "core/CoreComponents.h"
+#include "core/UIConfig.h"
 #include "core/UIManager.h"
 #include "core/UIWrapGroup.h"
-#include "core/UIConfig.h"
 #include "platform/widgets/Widgets.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 
 struct Setup {
     std::filesystem::path root;
+    RecordingServices services;
     std::unique_ptr<engine::Engine> eng;
-    UIConfig row;
+    UIConfig& row = services.uiRows["UIBig"];
 
     Setup() {
         root = std::filesystem::temp_directory_path() / ("vk-core-bench-" + std::to_string(::getpid()));
@@ -42,7 +44,6 @@ struct Setup {
         row.layer = "NormalLayer";
         row.view = "UIBigView";
         row.prefab_path = "Prefabs/UI/UIBig";
-        UIManager::configLookup() = [this](const std::string& name) { return name == row.name ? &row : nullptr; };
         eng = std::make_unique<engine::Engine>();
         auto uiRoot = eng->createObject("UIRoot", nullptr, true);
         for (const char* layer : {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer", "InfoLayer", "TipLayer", "TopLayer"})

@@ -12,7 +12,6 @@
 #include "platform/random/Random.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {

@@ -12,14 +12,16 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
+#include "tests/windows/WindowWorld.h"
 #include "windows/WindowViews.h"
 #include "windows/lobby/UILobbyView.h"
 
 namespace {
 
 struct Setup {
+    windowtest::TableWindows services;
+    QuietOutlets outlets;  // the offline window is not measured here
     std::unique_ptr<engine::Engine> eng;
     UILobbyView* lobby = nullptr;
 
@@ -34,10 +36,6 @@ struct Setup {
         engine::registerWidgets();
         registerCoreComponents();
         registerWindowViews();
-        UIManager::configLookup() = [](const std::string& name) { return MasterManager::Instance().GetUIConfig(name); };
-        PlayerNotice::openView = [](const std::string&) {};  // the offline window is not measured here
-        PlayerNotice::showTips = [](const std::string&) {};
-        PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
         DataManager::Release();
         DataManager::Instance().player = PlyPlayer::Create();
         engine::Debug::addLogListener([](const std::string&, const std::string&, engine::LogType) {});
@@ -67,10 +65,6 @@ struct Setup {
     }
     ~Setup() {
         eng.reset();
-        PlayerNotice::openView = nullptr;
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        UIManager::configLookup() = {};
     }
 };
 

@@ -1,9 +1,9 @@
 #include "player/gear/AncientGearRules.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool ancientWeaponUpgrade(PlyPlayer& player, int32_t id) {
     const MstAncientWeapon* row = MasterManager::Instance().getAncientWeapon(id);
     if (!row || player.ancient_weapon_array.contains(id)) return false;
     if (player.coin < row->need_coin || !gear::take(player, gear::kCoin, row->need_coin)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     PlyAncientWeapon weapon = PlyAncientWeapon::Create(id);

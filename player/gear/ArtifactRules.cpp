@@ -1,8 +1,9 @@
 #include "player/gear/ArtifactRules.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 int32_t getArtifactLevel(const PlyPlayer& player) {
@@ -21,11 +22,11 @@ bool upgradeArtifact(PlyPlayer& player, int32_t id) {
     const BigInteger chips = BigInteger(row->upgrade_chip) * BigInteger(next);
     const BigInteger stones = BigInteger(row->cost_item) * BigInteger(next);
     if (getItemCount(player, id) < chips || getItemCount(player, ItemConfigId::artifact_item) < stones) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     if (!gear::take(player, {DropConfigElement(1, id, chips), DropConfigElement(1, ItemConfigId::artifact_item, stones)})) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     PlyArtifact* artifact = player.artifact_array.find(id);

@@ -1,7 +1,8 @@
 #include "player/gear/BloodlineRules.h"
 
+#include "core/GameString.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -19,7 +20,7 @@ int32_t getBloodUseLevel(const PlyPlayer& player) {
 
 bool upgradeBlood(PlyPlayer& player, int32_t id) {
     if (getBloodUseLevel(player) >= getBloodTotalLevel(player)) {
-        PlayerNotice::tips("天赋点不够");
+        PlayerOutlets::get().tip("天赋点不够");
         return false;
     }
     PlyBlood* blood = player.blood_array.find(id);
@@ -44,22 +45,22 @@ bool upgradeBloodStar(PlyPlayer& player, int32_t id) {
     const PlyBlood* held = player.blood_array.find(id);
     const int32_t star = held ? held->star : 0;
     if (star >= kTopStar) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     const BigInteger items(10 * star + 10);
     if (getItemCount(player, ItemConfigId::sword_advance) < items) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     const BigInteger coins = getBloodStarCostCoin(star + 1);
     if (player.coin < coins) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     if (!gear::take(player, {DropConfigElement(1, ItemConfigId::sword_advance, items),
                              DropConfigElement(1, gear::kCoin, coins)})) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     PlyBlood* blood = player.blood_array.find(id);

@@ -1,8 +1,9 @@
 #include "player/gear/BulletRules.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 bool upgradeBullet(PlyPlayer& player, int32_t id) {
@@ -12,12 +13,12 @@ bool upgradeBullet(PlyPlayer& player, int32_t id) {
     const auto cost = row ? row->costArray.find(id) : std::map<int32_t, int32_t>::const_iterator();
     // No next row, or a next row that asks nothing of this bullet: the ladder ends here.
     if (!row || cost == row->costArray.end() || cost->second == 0) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     const BigInteger need(cost->second);
     if (getItemCount(player, id) < need || !gear::take(player, id, need)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     PlyBullet* bullet = player.bullet_array.find(id);

@@ -1,8 +1,9 @@
 #include "player/gear/DiamondGamble.h"
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ int32_t getMaxGambleCount(const PlyPlayer& player) { return player.level / 1000 
 
 std::string startGamble(PlyPlayer& player) {
     if (player.gamble_count >= getMaxGambleCount(player)) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return std::string();
     }
     if (!gear::take(player, gear::kDiamond, kStake)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return std::string();
     }
     const int roll = CommonUtil::Random();

@@ -1,23 +1,19 @@
 #include "player/gear/GearCommon.h"
 
-#include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
-#include "player/gear/SuperEquipRules.h"
+#include "player/BattleLink.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
-
-void registerGearHooks() {
-    GearLink::unlockSuperEquip = [](PlyPlayer& player, int32_t id) { unlockSuperEquip(player, id); };
-}
 
 namespace gear {
 
-void save() { PlayerNotice::broadcast(GameEvent::OnSavePlayerData); }
+void save() { PlayerOutlets::get().requestSave(); }
 
 void syncSkill() {
-    if (GearBattleLink::syncSkill) GearBattleLink::syncSkill();
+    BattleLink::get().syncSkill();
 }
 
 bool take(PlyPlayer& player, const std::vector<DropConfigElement>& costs) {
@@ -43,11 +39,11 @@ int32_t affordableChipLevels(const PlyPlayer& player, int32_t chipId, int32_t le
 
 bool payForTalentReset(PlyPlayer& player, bool anythingLearned) {
     if (!anythingLearned) {
-        PlayerNotice::tips("暂未学习任何天赋点，无法遗忘");
+        PlayerOutlets::get().tip("暂未学习任何天赋点，无法遗忘");
         return false;
     }
     if (!take(player, kDiamond, kTalentResetDiamonds)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     return true;

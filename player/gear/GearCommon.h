@@ -1,24 +1,14 @@
 #pragma once
-// What the gear, growth and reward rules share: the scene battle's skill reload, the hook that lets a won
-// challenge unlock a super equipment piece, and the save, cost and grant steps every operation ends with.
+// What the gear, growth and reward rules share: the scene battle's skill reload, and the save, cost and
+// grant steps every operation ends with.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "masterdata/ConfigRecords.h"
 #include "masterdata/OrderedMap.h"
 #include "platform/bigint/BigInteger.h"
 #include "player/PlyPlayer.h"
-
-// The running scene battle's hero, as these rules reach it. The battle installs syncSkill (reload the
-// hero's skills when a hero exists); until then a change has nothing to tell.
-struct GearBattleLink {
-    static inline std::function<void()> syncSkill;
-};
-
-// Installs the super equipment unlock where the challenge rules call it. Calling again is harmless.
-void registerGearHooks();
 
 namespace gear {
 

@@ -1,9 +1,10 @@
 #include "player/gear/GoldFinger.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 bool buyGoldFingerReward(PlyPlayer& player, int32_t id, int32_t count) {
@@ -14,15 +15,15 @@ bool buyGoldFingerReward(PlyPlayer& player, int32_t id, int32_t count) {
     const BigInteger items = BigInteger(count) * BigInteger(row->cost_count);
     const BigInteger coins = BigInteger(count) * BigInteger(row->cost_coin);
     if (getItemCount(player, row->cost_item_id) < items) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     if (player.coin < coins) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     if (!gear::take(player, {DropConfigElement(1, row->cost_item_id, items), DropConfigElement(1, gear::kCoin, coins)})) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     for (int32_t i = 0; i < count; ++i) DropModule::doDrop(player, row->rewardArray, nullptr, false);

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -37,23 +38,23 @@ Property getHaloIdToProperty(int32_t haloId, int32_t value) {
 
 bool upgradeHaloRefreshLevel(PlyPlayer& player) {
     if (player.halo_refresh_level >= kTopLevel) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     const int64_t next = player.halo_refresh_level + 1;
     const BigInteger stones(static_cast<long long>(10 * next));
     const BigInteger coins(static_cast<long long>(100000 * next));
     if (getItemCount(player, ItemConfigId::upgrade_equip) < stones) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     if (player.coin < coins) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     if (!gear::take(player, {DropConfigElement(1, gear::kCoin, coins),
                              DropConfigElement(1, ItemConfigId::upgrade_equip, stones)})) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     player.halo_refresh_level += 1;
@@ -63,11 +64,11 @@ bool upgradeHaloRefreshLevel(PlyPlayer& player) {
 
 bool refreshHaloProperty(PlyPlayer& player) {
     if (player.halo_refresh_flag > 0) {
-        PlayerNotice::tips("奖励未领取");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10011);
         return false;
     }
     if (player.halo_count <= 0) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     if (player.halo_count == kFullStock)
@@ -85,7 +86,7 @@ bool refreshHaloProperty(PlyPlayer& player) {
 
 bool chooseHaloProperty(PlyPlayer& player, int32_t id) {
     if (player.halo_refresh_flag <= 0) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     const int32_t halo = id == 3 ? player.halo_refresh_id_3 : id == 2 ? player.halo_refresh_id_2 : player.halo_refresh_id_1;

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -39,7 +39,7 @@ int64_t columnOneSum(const MstRowMap<MstLottery>& rows) {
 bool beginLottery(PlyPlayer& player, int32_t group, int32_t count, std::vector<DropConfigElement>& rewardArray) {
     if (count < 0) return false;
     if (getItemCount(player, kLotteryTicket) < BigInteger(count)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     const MasterManager& master = MasterManager::Instance();

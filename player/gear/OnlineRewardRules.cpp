@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 constexpr int32_t kFinishOnline = 6;
@@ -18,7 +18,7 @@ bool getOnlineReward(PlyPlayer& player, int32_t id) {
     const MstOnlineReward* row = MasterManager::Instance().getOnlineReward(id);
     if (!row) return false;
     if (player.daily_online_time < row->time) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     player.online_reward_array.push_back(id);

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ Offer offer(PlyPlayer& player, int32_t k) {
 
 bool refreshOreHome(PlyPlayer& player) {
     if (player.ore_home_refresh_flag > 0) {
-        PlayerNotice::tips("奖励未领取");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10011);
         return false;
     }
     if (player.ore_home_count <= 0) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     // The refill clock starts when a full stock is first used.
@@ -53,7 +54,7 @@ bool refreshOreHome(PlyPlayer& player) {
 
 bool getOreHomeReward(PlyPlayer& player, int32_t id) {
     if (player.ore_home_refresh_flag <= 0) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     const Offer chosen = offer(player, id == 3 || id == 2 ? id : 1);

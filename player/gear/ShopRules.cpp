@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 bool buyShopItem(PlyPlayer& player, int32_t id, int32_t count) {
     const MstShop* row = MasterManager::Instance().getShop(id);
@@ -15,12 +16,12 @@ bool buyShopItem(PlyPlayer& player, int32_t id, int32_t count) {
         count = std::min(count, left);
     }
     if (count <= 0) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     const BigInteger cost = BigInteger(static_cast<long long>(row->cost_count)) * BigInteger(count);
     if (!gear::take(player, std::vector<DropConfigElement>{DropConfigElement(row->cost_type, row->cost_id, cost)})) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     gear::grant(player, row->reward_type, row->reward_id,

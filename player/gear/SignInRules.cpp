@@ -1,9 +1,9 @@
 #include "player/gear/SignInRules.h"
 
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerModule.h"
 
 namespace {
 constexpr int32_t kLadderDays = 30;

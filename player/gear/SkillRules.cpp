@@ -1,8 +1,8 @@
 #include "player/gear/SkillRules.h"
 
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerModule.h"
 
 namespace {
 constexpr int32_t kFinishGrowth = 8;

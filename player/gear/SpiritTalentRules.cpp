@@ -1,17 +1,18 @@
 #include "player/gear/SpiritTalentRules.h"
 
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 
 bool upgradeSpiritTalent(PlyPlayer& player) {
     const MstSpiritTalentPoint* row = MasterManager::Instance().getSpiritTalentPoint(player.spirit_talent_level + 1);
     if (!row) {
-        PlayerNotice::tips("已达最多天赋点");
+        PlayerOutlets::get().tip("已达最多天赋点");
         return false;
     }
     if (player.coin < row->cost_coin || !gear::take(player, gear::kCoin, row->cost_coin)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     player.spirit_talent_level += 1;
@@ -27,14 +28,14 @@ int32_t getSpiritTalentTotalPoint(const PlyPlayer& player) {
 
 bool studySpiritTalent(PlyPlayer& player, int32_t id) {
     if (getSpiritTalentTotalPoint(player) >= player.spirit_talent_level) {
-        PlayerNotice::tips("天赋点不够");
+        PlayerOutlets::get().tip("天赋点不够");
         return false;
     }
     const MstSpiritTalent* row = MasterManager::Instance().getSpiritTalent(id);
     if (!row) return false;
     const PlySpiritTalent* held = player.spirit_talent_array.find(id);
     if ((held ? held->level : 0) >= row->level_limit) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     player.spirit_talent_array.getOrAdd(id).id = id;

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearCommon.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -28,7 +29,7 @@ Owned owned(PlyPlayer& player, int32_t id) {
 
 bool takeOrRefuse(PlyPlayer& player, int32_t itemId, int32_t count) {
     if (getItemCount(player, itemId) < BigInteger(count) || !gear::take(player, itemId, count)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     return true;
@@ -52,7 +53,7 @@ bool unlockSuperEquip(PlyPlayer& player, int32_t id) {
     if (player.super_equip_array.contains(id)) return false;
     const MstSuperEquip* row = MasterManager::Instance().getSuperEquip(id);
     if (!row) {
-        PlayerNotice::tips("游戏出错");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10001);
         return false;
     }
     const int32_t value = CommonUtil::Random(row->base_property_value_min, row->base_property_value_max);
@@ -76,7 +77,7 @@ bool advanceSuperEquip(PlyPlayer& player, int32_t id) {
     const Owned it = owned(player, id);
     if (!it) return false;
     if (it.piece->quality >= kTopQuality) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (!takeOrRefuse(player, it.row->advance_id, kAdvanceCostPerQuality * it.piece->quality)) return false;

@@ -3,7 +3,7 @@
 #include "core/CommonUtil.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 
 void DropModule::dropOne(int32_t type, int32_t id, const BigInteger& count) {
     doDrop({DropConfigElement(type, id, count)}, nullptr, false);
@@ -48,7 +48,7 @@ void DropModule::doDrop(PlyPlayer& player, const std::vector<DropConfigElement>&
             else if (row->id == ItemConfigId::coin)
                 addCoin(player, entry.count);
             if (finalDropArray) finalDropArray->getOrAdd(entry.model_id) += entry.count;
-            if (!skipTips) PlayerNotice::gain(entry.model_id, entry.count);
+            if (!skipTips) PlayerOutlets::get().gained(entry.model_id, entry.count);
         } else if (entry.type == GainItemType::equip) {
             dropEquip(player, entry.model_id, entry.count);
         }

@@ -1,11 +1,9 @@
 #include "player/modules/PlayerModule.h"
 
 #include "core/CommonUtil.h"
-#include "core/GameEvent.h"
-#include "core/GameModule.h"
 #include "platform/log/Log.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 
 void PlayerModule::Init() { platform::logInfo("PlayerModule init"); }
@@ -18,9 +16,9 @@ void PlayerModule::onUpdate(float delta) {
     specialTipsState = false;
     const BigInteger& now = DataManager::Instance().player.battle_point;
     if (now > lastBattlePoint)
-        PlayerNotice::special("<color=#4EFF00>战力提高  " + CommonUtil::FormatNumber(now - lastBattlePoint) + "</color>");
+        PlayerOutlets::get().battlePointTip("<color=#4EFF00>战力提高  " + CommonUtil::FormatNumber(now - lastBattlePoint) + "</color>");
     else if (now < lastBattlePoint)
-        PlayerNotice::special("<color=#FF1100>战力降低  " + CommonUtil::FormatNumber(lastBattlePoint - now) + "</color>");
+        PlayerOutlets::get().battlePointTip("<color=#FF1100>战力降低  " + CommonUtil::FormatNumber(lastBattlePoint - now) + "</color>");
 }
 
 void PlayerModule::onUpdateSecond() {
@@ -43,12 +41,12 @@ void PlayerModule::onUpdateSecond() {
     autoSaveTimer += 1;
     if (autoSaveTimer >= 10) {
         autoSaveTimer = 0;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
     }
 }
 
 void PlayerModule::onThirtySecondUpdate() {
-    if (rankReport) rankReport();
+    PlayerOutlets::get().reportRank();
 }
 
 void PlayerModule::onRankReportSuccess(const std::string&) {}
@@ -70,22 +68,9 @@ void PlayerModule::checkEnergyBuffEnd(PlyPlayer& player) {
 }
 
 void PlayerModule::doTask(int32_t type, const BigInteger& amount, int32_t param) {
-    if (taskReport) taskReport(type, amount, param);
+    PlayerOutlets::get().taskProgress(type, amount, param);
 }
 
 void PlayerModule::doHonor(int32_t type, const BigInteger& amount, int32_t param) {
-    if (honorReport) honorReport(type, amount, param);
-}
-
-void reportProgress(int32_t type, const BigInteger& amount) {
-    PlayerModule& module = PlayerModule::Instance();
-    module.doTask(type, amount, 0);
-    module.doHonor(type, amount, 0);
-}
-
-void registerPlayerModuleHooks() {
-    GameModuleHooks& hooks = GameModule::hooks();
-    hooks.initPlayerModule = [] { PlayerModule::Instance().Init(); };
-    hooks.updatePlayerModule = [](float delta) { PlayerModule::Instance().onUpdate(delta); };
-    hooks.updateSecondPlayerModule = [] { PlayerModule::Instance().onUpdateSecond(); };
+    PlayerOutlets::get().honorProgress(type, amount, param);
 }

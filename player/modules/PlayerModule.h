@@ -2,7 +2,6 @@
 // The per-frame and per-second driver of the player record.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -21,12 +20,6 @@ public:
     // The game-clock second of the last one-second tick, to see an energy buff end between two ticks.
     int32_t lastSecondTime = 0;
 
-    // The ranking report, installed by the online layer; nothing is sent until then.
-    std::function<void()> rankReport;
-    // Task and honour progress listeners, installed by the task rules.
-    std::function<void(int32_t type, const BigInteger& amount, int32_t param)> taskReport;
-    std::function<void(int32_t type, const BigInteger& amount, int32_t param)> honorReport;
-
     PlayerModule() = default;
 
     void Init() override;
@@ -39,12 +32,7 @@ public:
     // The buff counts only when properties are derived, so its end takes one recalculation of its own.
     void checkEnergyBuffEnd(PlyPlayer& player);
 
+    // Task and honour progress, to the task rules through the player's outlets.
     void doTask(int32_t type, const BigInteger& amount, int32_t param);
     void doHonor(int32_t type, const BigInteger& amount, int32_t param);
 };
-
-// Connects the lobby's ticks (GameModule) to the player module. Calling again is harmless.
-void registerPlayerModuleHooks();
-
-// Task progress then honour progress with the same finish type and amount.
-void reportProgress(int32_t type, const BigInteger& amount);

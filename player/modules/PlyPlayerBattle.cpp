@@ -6,10 +6,11 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/BattleLink.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -61,9 +62,9 @@ void moveToIndex(PlyPlayer& player, int32_t target) {
     }
     player.choose_map_time = 0;
     resetRateWindows(player);
-    if (BattleLink::mapChosen) BattleLink::mapChosen();
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
-    PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
+    BattleLink::get().mapChosen();
+    PlayerOutlets::get().requestSave();
+    PlayerOutlets::get().broadcast(GameEvent::OnUILobbyRefresh);
 }
 
 std::string withNumber(std::string_view pattern, int64_t value) {
@@ -212,7 +213,7 @@ void onMonsterDead(PlyPlayer& player, bool isWin, const MapInfo& mapInfo, bool h
         }
         if (isWin) {
             DropModule::doDrop(player, row->rewardArray, finalDropArray, skipTips);
-            const int32_t clear = static_cast<int32_t>(std::ceil(BattleLink::currentBattleTime()));
+            const int32_t clear = static_cast<int32_t>(std::ceil(BattleLink::get().battleTime()));
             if (player.choose_map_time == 0 || clear < player.choose_map_time) player.choose_map_time = clear;
             if (hasRefreshBoss) {
                 if (player.pass_max_map_id < player.choose_map_id) {
@@ -225,7 +226,7 @@ void onMonsterDead(PlyPlayer& player, bool isWin, const MapInfo& mapInfo, bool h
                     player.pass_max_map_time = clear;
                 }
             }
-            PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+            PlayerOutlets::get().requestSave();
         }
         break;
     }
@@ -236,10 +237,9 @@ void onMonsterDead(PlyPlayer& player, bool isWin, const MapInfo& mapInfo, bool h
         if (!row || !entry || entry->count >= row->limit_count) return;
         entry->count += 1;
         DropModule::doDrop(player, row->rewardArray, nullptr, false);
-        if (row->challenge_type == 1 && GearLink::unlockSuperEquip)
-            GearLink::unlockSuperEquip(player, row->unlock_super_equip_id);
+        if (row->challenge_type == 1) PlayerOutlets::get().unlockSuperEquip(player, row->unlock_super_equip_id);
         addSaturating(player.history_challenge_count, 1);
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
         break;
     }
     case 3: {
@@ -249,14 +249,14 @@ void onMonsterDead(PlyPlayer& player, bool isWin, const MapInfo& mapInfo, bool h
         player.tower_level = mapInfo.param1;
         reportProgress(kFinishTower, player.tower_level);
         DropModule::doDrop(player, row->rewardArray, nullptr, false);
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
         break;
     }
     case 4: {
         if (!isWin) break;
         if (mapInfo.param1 != player.equip_level || !master.getEquipLevel(mapInfo.param1)) return;
         player.equip_level += 1;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
         break;
     }
     default:
@@ -278,13 +278,13 @@ bool addMap(PlyPlayer& player, int32_t count) {
     int64_t target = static_cast<int64_t>(current->total_level) + player.choose_map_level + count;
     const int32_t best = getMaxMapIndex(player);
     if (best < kUncappedBestIndex && target > best + kMapCapBeyondBest) {
-        PlayerNotice::tips("无法挑战超出当前最大等级1000级的地图");
+        PlayerOutlets::get().tip("无法挑战超出当前最大等级1000级的地图");
         target = best + kMapCapBeyondBest;
     }
     target = std::min<int64_t>(target, std::numeric_limits<int32_t>::max());
     const MstMap* row = rowHolding(static_cast<int32_t>(target));
     if (row && target > static_cast<int64_t>(row->total_level) + row->level_range) {
-        PlayerNotice::tips("已达最大地图等级");
+        PlayerOutlets::get().tip("已达最大地图等级");
         target = row->total_level + row->level_range;
     }
     moveToIndex(player, static_cast<int32_t>(target));
@@ -297,7 +297,7 @@ bool reduceMap(PlyPlayer& player, int32_t count) {
     if (!current) return false;
     int64_t target = static_cast<int64_t>(current->total_level) + player.choose_map_level - count;
     if (target <= 0) {
-        PlayerNotice::tips("已达最低地图等级");
+        PlayerOutlets::get().tip("已达最低地图等级");
         target = 1;
     }
     moveToIndex(player, static_cast<int32_t>(std::min<int64_t>(target, std::numeric_limits<int32_t>::max())));
@@ -309,7 +309,7 @@ bool startChallenge(PlyPlayer& player, int32_t id) {
     if (!row) return false;
     if (!player.challenge_array.contains(id)) player.challenge_array.set(id, PlyChallenge::Create(id));
     if (player.challenge_array.find(id)->count >= row->limit_count) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     battleOver(player, false, nullptr, nullptr, false);
@@ -320,7 +320,7 @@ bool startChallenge(PlyPlayer& player, int32_t id) {
 bool startTower(PlyPlayer& player) {
     const int32_t floor = player.tower_level + 1;
     if (!MasterManager::Instance().getTower(floor)) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     battleOver(player, false, nullptr, nullptr, false);
@@ -331,19 +331,19 @@ bool startTower(PlyPlayer& player) {
 bool challengeEquipLevel(PlyPlayer& player) {
     const MstEquipLevel* row = MasterManager::Instance().getEquipLevel(player.equip_level);
     if (!row) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (player.pass_max_map_id < row->need_max_map_id) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     // The tier is fought in the scene battle; without one it would be reported started and never fought.
-    if (!BattleLink::isRunning || !BattleLink::isRunning() || !BattleLink::changeMap) {
-        PlayerNotice::tips("条件不满足");
+    if (!BattleLink::get().isRunning()) {
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
-    BattleLink::changeMap(4, player.equip_level, 1);
+    BattleLink::get().changeMap(4, player.equip_level, 1);
     return true;
 }
 

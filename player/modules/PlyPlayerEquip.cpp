@@ -6,12 +6,12 @@
 #include <map>
 
 #include "core/CommonUtil.h"
-#include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "platform/log/Log.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -113,14 +113,14 @@ int64_t upgradeRefund(int32_t upgradeLevel) {
 
 void saveAndRecalculate(PlyPlayer& player) {
     player.recalculate(true);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 // The piece to work on: none when it is missing, nor when it is locked, which is said.
 PlyEquip* unlockedEquip(PlyPlayer& player, int64_t id) {
     PlyEquip* piece = getEquip(player, id);
     if (piece && piece->is_lock == 1) {
-        PlayerNotice::tips("已加锁，无法操作");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10010);
         return nullptr;
     }
     return piece;
@@ -201,7 +201,7 @@ bool sellPlayerEquip(PlyPlayer& player, const std::vector<int64_t>& ids) {
         }
     }
     sellEquip(player, sale);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
     return true;
 }
 
@@ -221,7 +221,7 @@ int32_t getBagRule(const PlyPlayer& player, int32_t quality) {
 
 bool setBagRule(PlyPlayer& player, int32_t quality, int32_t isOpen) {
     player.bag_rule_array.set(quality, IdValuePair::Create(quality, isOpen));
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
     return true;
 }
 
@@ -235,7 +235,7 @@ void lockEquip(PlyPlayer& player, int64_t id, int32_t isLock) {
     PlyEquip* piece = getEquip(player, id);
     if (!piece) return;
     piece->is_lock = isLock;
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 bool equipWear(PlyPlayer& player, int64_t id) {
@@ -281,7 +281,7 @@ bool equipUpgrade(PlyPlayer& player, int64_t id) {
     if (!band) return false;
     const int32_t cost = equipUpgradeCost(level);
     if (getItemCount(player, band->cost_item_id) < BigInteger(cost)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, band->cost_item_id, cost)});
@@ -312,7 +312,7 @@ bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
         sum += cost;
         reached = level;
     }
-    if (short_) PlayerNotice::tips("材料不足");
+    if (short_) PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
     if (reached == piece->upgrade_level) return false;
     std::vector<DropConfigElement> cost;
     for (const auto& [item, sum] : spent)
@@ -330,7 +330,7 @@ bool equipWash(PlyPlayer& player, int64_t id, int32_t pos) {
     const MstEquipBase* base = master.getEquipBase(piece->level, piece->quality);
     if (!base || pos < 1 || pos > static_cast<int32_t>(piece->advance_property_array.size())) return false;
     if (getItemCount(player, kWashStone) < BigInteger(pos)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, kWashStone, pos)});

@@ -2,9 +2,8 @@
 
 #include "core/GameEvent.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -22,25 +21,25 @@ void floorAtZero(BigInteger& value) {
 void addCoin(PlyPlayer& player, const BigInteger& value) {
     player.coin += value;
     reportProgress(kFinishCoin, value);
-    PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUILobbyRefresh);
 }
 
 void reduceCoin(PlyPlayer& player, const BigInteger& value) {
     player.coin -= value;
     floorAtZero(player.coin);
-    PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUILobbyRefresh);
 }
 
 void addDiamond(PlyPlayer& player, const BigInteger& value) {
     player.diamond += value;
     reportProgress(kFinishDiamond, value);
-    PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUILobbyRefresh);
 }
 
 void reduceDiamond(PlyPlayer& player, const BigInteger& value) {
     player.diamond -= value;
     floorAtZero(player.diamond);
-    PlayerNotice::broadcast(GameEvent::OnUILobbyRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUILobbyRefresh);
 }
 
 BigInteger getUpgradeNeedExp(const PlyPlayer& player) {
@@ -72,7 +71,7 @@ void addExp(PlyPlayer& player, const BigInteger& value) {
     player.level = row->total_level + step;
     player.exp -= need;
     onLevelUpgrade(player);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void onLevelUpgrade(PlyPlayer& player) {
@@ -85,7 +84,7 @@ void addItem(PlyPlayer& player, int32_t id, const BigInteger& count) {
         held->count += count;
     else
         player.item_array.set(id, PlyItem::Create(id, count));
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 BigInteger getItemCount(const PlyPlayer& player, int32_t id) {

@@ -4,10 +4,9 @@
 #include <limits>
 
 #include "core/CommonUtil.h"
-#include "core/GameEvent.h"
 #include "platform/log/Log.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -43,7 +42,7 @@ void reculateOfflineTime(PlyPlayer& player) {
     player.history_offline_time = saturatingAdd(player.history_offline_time, away);
     platform::logInfo("计算出本次离线时间:" + std::to_string(away) + " 累积未领奖时间 " +
                       std::to_string(player.offline_time));
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void getOfflineReward(PlyPlayer& player) {
@@ -56,7 +55,7 @@ void getOfflineReward(PlyPlayer& player) {
     checkBattle(player, seconds, &expDropArray, &finalDropArray, true);
     platform::logInfo("离线结束");
     player.offline_time = 0;
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 
     ParamInfo param;
     param.intParam1 = counted;
@@ -65,5 +64,5 @@ void getOfflineReward(PlyPlayer& player) {
     param.bigParam2 = *expDropArray.find(3);
     param.arrayParam1 = std::move(finalDropArray);
     DataManager::Instance().viewCallBackParam = std::move(param);
-    PlayerNotice::open("UIOffline");
+    PlayerOutlets::get().openWindow("UIOffline");
 }

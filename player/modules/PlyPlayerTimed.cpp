@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "core/CommonUtil.h"
-#include "core/GameEvent.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -31,7 +30,7 @@ void refill(int32_t& count, int32_t& dueTime, int32_t max, int32_t period) {
         return;
     count += 1;
     dueTime += period;
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void onCrossDay(PlyPlayer& player) {
     player.first_reward_flag = 0;
     player.gamble_count = 0;
     checkTaskOnCrossDay(player);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void checkTaskOnCrossDay(PlyPlayer& player) {
@@ -77,7 +76,7 @@ int32_t takeWholePeriods(int32_t& since, int32_t period) {
     const int32_t now = CommonUtil::GetCurrentTime();
     if (since <= 0) {
         since = now;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        PlayerOutlets::get().requestSave();
         return 0;
     }
     if (static_cast<int64_t>(now) < static_cast<int64_t>(since) + period) return 0;
@@ -93,7 +92,7 @@ void checkTowerReward(PlyPlayer& player) {
     if (periods == 0) return;
     DropModule::doDrop(player, {DropConfigElement(1, kSoulStone, BigInteger(periods) * BigInteger(row->fire_coin))},
                        nullptr, false);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void checkAutoBoxReward(PlyPlayer& player) {
@@ -128,7 +127,7 @@ void checkAutoBoxReward(PlyPlayer& player) {
         const float rate = (1.0f + player.getPropertyValue(BattleProperty::coin_rate).toFloat() / 10000.0f) * boxes;
         player.auto_box_coin += CommonUtil::EnhanceMult(row->base_coin + row->add_coin * BigInteger(level), rate);
     }
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }
 
 void checkOreHome(PlyPlayer& player) {
@@ -159,5 +158,5 @@ void checkPerSecond(PlyPlayer& player) {
     };
     best(player.coinPerSecArray, player.coinPerSec);
     best(player.expPerSecArray, player.expPerSec);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
 }

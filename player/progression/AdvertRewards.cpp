@@ -5,13 +5,14 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
 #include "platform/log/Log.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
 #include "player/modules/DropModule.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int32_t kEnergyBuffDuration = 86400;
 constexpr int32_t kExtraBoxNeedWatch = 15;
 constexpr int32_t kHookMinMapIndex = 10;
 
-void save() { PlayerNotice::broadcast(GameEvent::OnSavePlayerData); }
+void save() { PlayerOutlets::get().requestSave(); }
 
 void grant(PlyPlayer& player, int32_t id, const BigInteger& count) {
     DropModule::doDrop(player, {DropConfigElement(1, id, count)}, nullptr, false);
@@ -65,10 +66,10 @@ void PlayAd(PlayerModule& module, int32_t adType, bool isFree) {
     const int roll = CommonUtil::Random();
     if (DataManager::Instance().gameInfo.tapad_percent < roll) {
         platform::logInfo("PlayAd: advert path " + std::to_string(adType));
-        if (AdvertLink::playAd) AdvertLink::playAd(adType);
+        PlayerOutlets::get().playAd(adType);
     } else {
         platform::logInfo("PlayAd: tap advert path " + std::to_string(adType));
-        if (AdvertLink::playTapAd) AdvertLink::playTapAd(adType);
+        PlayerOutlets::get().playTapAd(adType);
     }
 }
 
@@ -97,7 +98,7 @@ bool getAdvertiseReward(PlyPlayer& player, bool isFree) {
     grant(player, ItemConfigId::diamond, BigInteger(100 + 5 * (info.total_watch_count / 10)));
     countWatch(player, isFree);
     save();
-    PlayerNotice::broadcast(GameEvent::OnUIAdvertiseRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUIAdvertiseRefresh);
     return true;
 }
 
@@ -110,7 +111,7 @@ bool getAdvertiseItem(PlyPlayer& player, int32_t type, bool isFree) {
     used += 1;
     countWatch(player, isFree);
     save();
-    PlayerNotice::broadcast(GameEvent::OnUIShopRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUIShopRefresh);
     player.recalculate(true);
     return true;
 }
@@ -133,7 +134,7 @@ bool upgradeEnergyBuffLevel(PlyPlayer& player) {
     if (info.energy_buff_level >= kEnergyBuffMaxLevel) return false;
     const BigInteger cost(50 * info.energy_buff_level + 50);
     if (player.diamond < cost) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, ItemConfigId::diamond, cost)});
@@ -154,17 +155,17 @@ bool getAutoBoxReward(PlyPlayer& player, int32_t rewardRate) {
 bool getAdvertiseExtraBoxReward(PlyPlayer& player) {
     PlyAdvertiseInfo& info = player.advertise_info;
     if (info.extra_box_reward > 0) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return false;
     }
     if (info.watch_count < kExtraBoxNeedWatch) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     grant(player, ItemConfigId::wash_equip, BigInteger(50));
     info.extra_box_reward = 1;
     save();
-    PlayerNotice::broadcast(GameEvent::OnUIShopRefresh);
+    PlayerOutlets::get().broadcast(GameEvent::OnUIShopRefresh);
     return true;
 }
 
@@ -174,7 +175,7 @@ bool getAccumulativeAdvertiseReward(PlyPlayer& player, int32_t id) {
     const MstAccumulativeAdvertise* row = MasterManager::Instance().getAccumulativeAdvertise(id);
     if (!row) return false;
     if (player.advertise_info.watch_count < row->need_count) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     claimed.push_back(id);
@@ -185,11 +186,11 @@ bool getAccumulativeAdvertiseReward(PlyPlayer& player, int32_t id) {
 
 bool getFirstReward(PlyPlayer& player) {
     if (player.first_reward_flag == 2) {
-        PlayerNotice::tips("今日已领取");
+        PlayerOutlets::get().tip("今日已领取");
         return false;
     }
     if (player.first_reward_flag == 0) {
-        PlayerNotice::tips("今日还未观看广告");
+        PlayerOutlets::get().tip("今日还未观看广告");
         return false;
     }
     if (!MasterManager::Instance().getParam()) return false;

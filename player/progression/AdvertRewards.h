@@ -3,19 +3,11 @@
 // bookkeeping, and the two idle incomes (idle reward and skill chips).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "player/PlyPlayer.h"
 
 class PlayerModule;
-
-// The advert mediation glue as these rules see it; the online layer installs both. Until then a paid
-// request shows nothing and grants nothing.
-struct AdvertLink {
-    static inline std::function<void(int32_t adType)> playAd;
-    static inline std::function<void(int32_t adType)> playTapAd;
-};
 
 // ---- Advert requests and their grants (data manager's player) ----
 void PlayAd(PlayerModule& module, int32_t adType, bool isFree);

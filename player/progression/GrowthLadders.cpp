@@ -1,15 +1,14 @@
 #include "player/progression/GrowthLadders.h"
 
-#include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
 
-void save() { PlayerNotice::broadcast(GameEvent::OnSavePlayerData); }
+void save() { PlayerOutlets::get().requestSave(); }
 
 bool take(PlyPlayer& player, int32_t id, const BigInteger& count) {
     return ConsumeModule::doConsume(player, {DropConfigElement(1, id, count)});
@@ -30,15 +29,15 @@ struct LadderStep {
 
 bool climb(PlyPlayer& player, int32_t& level, const LadderStep& step) {
     if (!step.requirementMet) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     if (getItemCount(player, step.itemId) < BigInteger(step.itemCount)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     if (player.coin < BigInteger(step.coin)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     take(player, step.itemId, BigInteger(step.itemCount));
@@ -65,7 +64,7 @@ bool upgradeRoleProperty(PlyPlayer& player, int32_t type, int32_t count) {
         const BigInteger cost = entryOf(row->coinArray, type);
         if (cost == BigInteger(0) || entryOf(row->valueArray, type) == BigInteger(0)) break;
         if (player.coin < total + cost) {
-            PlayerNotice::tips("货币不足");
+            PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
             break;
         }
         total += cost;
@@ -84,19 +83,19 @@ bool unlockRoleForm(PlyPlayer& player, int32_t id) {
     if (player.role_form_array.contains(id)) return false;
     const MstRoleForm* row = MasterManager::Instance().getRoleForm(id);
     if (!row) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (player.level < row->need_level) {
-        PlayerNotice::tips("境界不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10008);
         return false;
     }
     if (player.coin < BigInteger(row->cost_coin)) {
-        PlayerNotice::tips("货币不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10002);
         return false;
     }
     if (getItemCount(player, ItemConfigId::form_item) < BigInteger(row->cost_item)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     take(player, ItemConfigId::coin, BigInteger(row->cost_coin));
@@ -148,13 +147,13 @@ bool upgradeGodLevel(PlyPlayer& player, int32_t godType) {
     int32_t& level = godType == 2 ? player.god_level_2 : godType == 3 ? player.god_level_3 : player.god_level_1;
     const MstGodLevel* row = MasterManager::Instance().getGodLevel(level + 1);
     if (!row) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     const int32_t item = godType == 2 ? row->cost_item_2 : godType == 3 ? row->cost_item_3 : row->cost_item_1;
     const int32_t count = godType == 2 ? row->cost_count_2 : godType == 3 ? row->cost_count_3 : row->cost_count_1;
     if (getItemCount(player, item) < BigInteger(count)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     take(player, item, BigInteger(count));

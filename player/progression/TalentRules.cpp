@@ -6,15 +6,16 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "masterdata/IdValuePair.h"
 #include "masterdata/MasterManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/ConsumeModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 
 namespace {
 
-void save() { PlayerNotice::broadcast(GameEvent::OnSavePlayerData); }
+void save() { PlayerOutlets::get().requestSave(); }
 
 int32_t weightOf(const MstRoleTalent& row, int32_t type) {
     if (type == 2) return row.weight2;
@@ -35,7 +36,7 @@ int32_t drawRoleTalent(const std::set<int32_t>& excluded, int32_t type) {
 PlyRoleTalent* slotWithNewTalent(PlyPlayer& player, int32_t pos) {
     PlyRoleTalent* slot = player.role_talent_array.find(pos);
     if (slot && slot->new_talent_id < 1) {
-        PlayerNotice::tips("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return nullptr;
     }
     return slot;
@@ -75,16 +76,16 @@ bool studyTalent(PlyPlayer& player, int32_t id) {
     const MstTalent* row = MasterManager::Instance().getTalent(id);
     if (!row) return false;
     if (getRemainTalentPoint(player) <= 0) {
-        PlayerNotice::tips("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     if (getTalentStudyPointByGroup(player, row->group) < row->need_point) {
-        PlayerNotice::tips("条件不满足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10007);
         return false;
     }
     const PlyTalent* held = player.talent_array.find(id);
     if (held && held->level >= row->level_limit) {
-        PlayerNotice::tips("已达最大等级");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
         return false;
     }
     if (!held) player.talent_array.set(id, PlyTalent::Create(id, 0));
@@ -96,11 +97,11 @@ bool studyTalent(PlyPlayer& player, int32_t id) {
 
 bool resetTalent(PlyPlayer& player) {
     if (player.talent_array.empty()) {
-        PlayerNotice::tips("无法遗忘，请选研习");
+        PlayerOutlets::get().tip("无法遗忘，请选研习");
         return false;
     }
     if (getItemCount(player, ItemConfigId::talent_item) < BigInteger(1)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     ConsumeModule::doConsume(player, {DropConfigElement(1, ItemConfigId::talent_item, BigInteger(1))});
@@ -121,7 +122,7 @@ bool refreshRoleTalent(PlyPlayer& player) {
     }
     player.recalculate(true);
     save();
-    PlayerNotice::broadcast(GameEvent::OnUILobbyRefreshTalent);
+    PlayerOutlets::get().broadcast(GameEvent::OnUILobbyRefreshTalent);
     return true;
 }
 
@@ -129,14 +130,14 @@ bool refreshRoleTalentByPos(PlyPlayer& player, int32_t pos, int32_t type) {
     const PlyRoleTalent* slot = player.role_talent_array.find(pos);
     if (!slot) return false;
     if (slot->new_talent_id >= 1) {
-        PlayerNotice::tips("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     const int32_t stone = type == 2   ? ItemConfigId::role_talent_refresh_item_2
                           : type == 3 ? ItemConfigId::role_talent_refresh_item_3
                                       : ItemConfigId::role_talent_refresh_item_1;
     if (getItemCount(player, stone) < BigInteger(1)) {
-        PlayerNotice::tips("材料不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10003);
         return false;
     }
     // Pending candidates of other slots are left out too, so accepting both never doubles a talent.
@@ -148,7 +149,7 @@ bool refreshRoleTalentByPos(PlyPlayer& player, int32_t pos, int32_t type) {
     const int32_t candidate = drawRoleTalent(held, type == 2 || type == 3 ? type : 1);
     if (candidate == 0) {
         // Nothing left to offer: keep the stone.
-        PlayerNotice::tips("操作失败");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10006);
         return false;
     }
     player.role_talent_array.find(pos)->new_talent_id = candidate;

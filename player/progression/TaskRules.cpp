@@ -1,11 +1,8 @@
 #include "player/progression/TaskRules.h"
 
-#include "core/GameEvent.h"
 #include "masterdata/MasterManager.h"
-#include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/DropModule.h"
-#include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 
 namespace {
 
@@ -58,7 +55,7 @@ bool getTaskReward(PlyPlayer& player, int32_t id) {
     // Mark first: the reward's own progress reports may add entries while it is granted.
     player.task_array.find(id)->state = kClaimed;
     DropModule::doDrop(player, row->rewardArray, nullptr, false);
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
     return true;
 }
 
@@ -67,18 +64,8 @@ bool getHonorReward(PlyPlayer& player, int32_t id) {
     PlyHonor* entry = player.honor_array.find(id);
     if (!entry || entry->state != kReached) return false;
     entry->state = kClaimed;
-    PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+    PlayerOutlets::get().requestSave();
     return true;
 }
 
 bool upgradeMonsterRecord(PlyPlayer& player, int32_t id) { return getTaskReward(player, id); }
-
-void registerProgressionHooks() {
-    PlayerModule& module = PlayerModule::Instance();
-    module.taskReport = [](int32_t type, const BigInteger& amount, int32_t) {
-        applyTaskProgress(DataManager::Instance().player, type, amount);
-    };
-    module.honorReport = [](int32_t type, const BigInteger& amount, int32_t) {
-        applyHonorProgress(DataManager::Instance().player, type, amount);
-    };
-}

@@ -1,6 +1,6 @@
 #pragma once
-// Task and honour progress and their claims. Progress arrives through PlayerModule::doTask / doHonor once
-// registerProgressionHooks() has installed the listeners.
+// Task and honour progress and their claims. Progress arrives through the player's outlets, whose game
+// implementation applies it to the data manager's player.
 
 #include <cstdint>
 
@@ -16,7 +16,3 @@ bool getTaskReward(PlyPlayer& player, int32_t id);
 bool getHonorReward(PlyPlayer& player, int32_t id);
 // Works on task rows, like getTaskReward.
 bool upgradeMonsterRecord(PlyPlayer& player, int32_t id);
-
-// Installs the task and honour listeners on PlayerModule (for the data manager's player). Call again after
-// PlayerModule is recreated.
-void registerProgressionHooks();

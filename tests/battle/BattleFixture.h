@@ -26,7 +26,7 @@
 #include "platform/random/Random.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "tests/support/Recorders.h"
 
 inline void PrintTo(const BigInteger& v, std::ostream* os) { *os << v.toString(); }
 
@@ -99,18 +99,12 @@ protected:
         DataManager::Release();
         BattleModule::Release();
         DataManager::Instance().player = PlyPlayer::Create();
-        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
-        PlayerNotice::addGainItemMessage = [this](int32_t id, const BigInteger& n) { gains.emplace_back(id, n); };
-        PlayerNotice::broadcastObserver = [](const std::string&) {};
     }
 
     void dropWorld() {
         BattleModule::Release();
         eng.reset();
         DataManager::Release();
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        PlayerNotice::broadcastObserver = nullptr;
         engine::Debug::removeLogListener(listener_);
         engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
     }
@@ -159,8 +153,9 @@ protected:
     engine::GameObject* lobby = nullptr;
     UIBaseView* lobbyView = nullptr;
     engine::GameObject* damagePanel = nullptr;
-    std::vector<std::string> tips;
-    std::vector<std::pair<int32_t, BigInteger>> gains;
+    RecordingOutlets outlets;
+    std::vector<std::string>& tips = outlets.tips;
+    std::vector<std::pair<int32_t, BigInteger>>& gains = outlets.gains;
     std::vector<std::string> logs;
     TraceRandom random;
     platform::ScopedRandom scopedRandom_{random};

@@ -13,10 +13,15 @@ protected:
 TEST_F(HitPathTest, AKillingHitMakesTheDeathEffectAndPaysBeforeItsTextAndLeavesHealthAtZero) {
     MonsterObject& m = monsterAt({0, 3, 0}, 100);
     plainHero(500);
-    std::size_t textsAtPayment = 99;
-    PlayerNotice::addGainItemMessage = [&](int32_t, const BigInteger&) {
-        if (textsAtPayment == 99) textsAtPayment = director().textArray.size();
-    };
+    // Notes how many combat texts there were at the first payment.
+    struct FirstPayment : RecordingOutlets {
+        std::size_t textsAtPayment = 99;
+        void gained(int32_t itemId, const BigInteger& count) override {
+            if (textsAtPayment == 99) textsAtPayment = BattleModule::Instance().textArray.size();
+            RecordingOutlets::gained(itemId, count);
+        }
+    } payments;
+    const std::size_t& textsAtPayment = payments.textsAtPayment;
     const std::size_t effectsBefore = director().deathEffectArray.size();
     const BigInteger expBefore = player().exp;
     m.onAttackHurt(&hero(), 1.0f);

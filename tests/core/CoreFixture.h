@@ -13,20 +13,22 @@
 
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
-#include "core/GameModule.h"
 #include "core/GameManager.h"
+#include "core/GameModule.h"
 #include "core/NoticeManager.h"
 #include "core/TimeUtils.h"
-#include "core/UIManager.h"
 #include "core/UIConfig.h"
+#include "core/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Widgets.h"
+#include "tests/support/Recorders.h"
 
 class CoreFixture : public ::testing::Test {
 protected:
     std::filesystem::path root;
     std::unique_ptr<engine::Engine> eng;
-    std::map<std::string, UIConfig> rows;
+    RecordingServices services;  // no start-up step is there until a test says so
+    std::map<std::string, UIConfig>& rows = services.uiRows;
     std::vector<std::string> logs;
     std::vector<std::string> errors;
     engine::LogListenerId listener = 0;
@@ -46,27 +48,16 @@ protected:
         });
         engine::registerWidgets();
         registerCoreComponents();
-        GameLaunch::hooks() = {};
-        GameModule::hooks() = {};
-        GameManager::saveHook() = {};
-        GameManager::saveFailedHook() = {};
-        GameManager::saveWaitHook() = {};
-        NoticeManager::itemNameLookup() = {};
         GameLaunch::ResetStartGame();
         GameModule::Release();
         GameClockState::reset();
         eng = std::make_unique<engine::Engine>();
-        UIManager::configLookup() = [this](const std::string& name) -> const UIConfig* {
-            auto it = rows.find(name);
-            return it == rows.end() ? nullptr : &it->second;
-        };
         addRow("UINotice", "TopLayer", "UINoticeView", "Prefabs/UI/UINotice");
     }
 
     void TearDown() override {
         eng.reset();
         engine::Debug::removeLogListener(listener);
-        UIManager::configLookup() = {};
         engine::Resources::setRoot(VORNAKEL_RESOURCE_DIR);
         std::filesystem::remove_all(root);
     }

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/GameEvent.h"
@@ -9,23 +10,16 @@ namespace {
 
 class GameLoopTest : public CoreFixture {
 protected:
-    int saves = 0;
-    int seconds = 0;
-    int waits = 0;
-    bool saveResult = true;
-    bool commitFailed = false;  // the writer reports a failed commit at the next check
+    int& saves = services.saves;
+    int& seconds = services.secondTicks;
+    int& waits = services.waits;
+    bool& saveResult = services.handOver;
+    bool& commitFailed = services.saveFailed;  // the writer reports a failed commit at the next check
     GameManager* gm = nullptr;
 
     void SetUp() override {
         CoreFixture::SetUp();
         makeUIRoot();
-        GameManager::saveHook() = [this] {
-            ++saves;
-            return saveResult;
-        };
-        GameManager::saveFailedHook() = [this] { return std::exchange(commitFailed, false); };
-        GameManager::saveWaitHook() = [this] { ++waits; };
-        GameModule::hooks().updateSecondPlayerModule = [this] { ++seconds; };
         gm = &GameManager::Instance();
     }
     void broadcastSave() { eng->events().broadcast(GameEvent::OnSavePlayerData); }
@@ -145,20 +139,16 @@ TEST_F(GameLoopTest, RunningSecondsKeepGrowingAfterLongRuns) {
 }
 
 TEST_F(GameLoopTest, ServerTimeEveryThirtySecondsOnceTheLobbyIsComplete) {
-    int requests = 0;
-    TextCallback answer;
-    GameModule::hooks().getServerTime = [&](TextCallback ok, TextCallback) {
-        ++requests;
-        answer = ok;
-    };
+    const auto requests = [this] { return std::count(services.calls.begin(), services.calls.end(), "getServerTime"); };
+    TextCallback& answer = services.serverTimeOk;
     frames(40, 1.0);
-    EXPECT_EQ(requests, 0);  // no lobby yet
+    EXPECT_EQ(requests(), 0);  // no lobby yet
     gm->lobbyScene = std::make_unique<LobbyScene>();
     gm->lobbyScene->onComplete();
     frames(29, 1.0);
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(requests(), 0);
     eng->runFrame(1.5);
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(requests(), 1);
     GameClockState::systemDeltaTime = 12.0;
     answer(R"({"time": 1800000000})");
     EXPECT_EQ(GameClockState::serverTime, 1800000000);
@@ -170,12 +160,8 @@ TEST_F(GameLoopTest, ServerTimeEveryThirtySecondsOnceTheLobbyIsComplete) {
 }
 
 TEST_F(GameLoopTest, SceneChangeOpensTheLobbyBeforeTheGameModule) {
-    std::vector<std::string> order;
-    UIManager::configLookup() = [&](const std::string& name) -> const UIConfig* {
-        order.push_back("open " + name);
-        return nullptr;
-    };
-    GameModule::hooks().initPlayerModule = [&] { order.push_back("PlayerModule::Init"); };
+    rows.clear();
+    const std::vector<std::string>& order = services.calls;
     GameManager::Instance().lobbyScene.reset();
     eng->loadScene(0);
     gm = &GameManager::Instance();
@@ -185,8 +171,8 @@ TEST_F(GameLoopTest, SceneChangeOpensTheLobbyBeforeTheGameModule) {
     EXPECT_TRUE(gm->lobbyScene->isInit);
     EXPECT_EQ(eng->activeSceneIndex(), 1);
     ASSERT_GE(order.size(), 2u);
-    EXPECT_EQ(order[order.size() - 2], "open UILobby");
-    EXPECT_EQ(order.back(), "PlayerModule::Init");
+    EXPECT_EQ(order[order.size() - 2], "uiConfig UILobby");
+    EXPECT_EQ(order.back(), "initPlayerModule");
     EXPECT_EQ(countLogs("no  ui UIStart"), 1);
     EXPECT_NE(eng->find("Boot/GameManager"), nullptr);  // kept across the change
 }

@@ -71,10 +71,7 @@ TEST_F(NoticeTest, ClearAllLeavesQueueAndSpecialToasts) {
 }
 
 TEST_F(NoticeTest, GainMessages) {
-    NoticeManager::itemNameLookup() = [](int id) -> std::optional<std::string> {
-        if (id == 6000 || id == 6001 || id == 6003) return "<color=#FFFFFFFF>钻石</color>";
-        return std::nullopt;
-    };
+    for (int32_t id : {6000, 6001, 6003}) services.itemNames[id] = "<color=#FFFFFFFF>钻石</color>";
     notices->addGainItemMessage(6001, BigInteger(100));
     notices->addGainItemMessage(6003, BigInteger(100));
     notices->addGainItemMessage(999999, BigInteger(1));
@@ -84,7 +81,7 @@ TEST_F(NoticeTest, GainMessages) {
 }
 
 TEST_F(NoticeTest, GainsOfAWaitingItemJoinItsToastInPlace) {
-    NoticeManager::itemNameLookup() = [](int id) -> std::optional<std::string> { return "item" + std::to_string(id); };
+    for (int32_t id : {1003, 1004}) services.itemNames[id] = "item" + std::to_string(id);
     notices->timer = 0.0f;
     notices->addGainItemMessage(1003, BigInteger(5));
     notices->addMessage("refused");

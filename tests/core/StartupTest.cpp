@@ -16,33 +16,18 @@ namespace {
 
 class StartupTest : public CoreFixture {
 protected:
-    std::vector<std::string> steps;
-    TextCallback versionOk, versionFail;
-    std::string storeId, storeUrl;
+    std::vector<std::string>& steps = services.calls;
+    TextCallback& versionOk = services.versionOk;
+    TextCallback& versionFail = services.versionFail;
+    std::string& storeId = services.storeId;
+    std::string& storeUrl = services.storeUrl;
 
     void SetUp() override {
         CoreFixture::SetUp();
         platform::Folders::configure(root / "data");
         platform::Settings::instance().load(platform::Settings::defaultsFile(), root / "no-user-settings.json");
         GameConst::Release();
-        StartupHooks& h = GameLaunch::hooks();
-        h.initMasterData = [this] { steps.push_back("master"); };
-        h.initDataManager = [this] { steps.push_back("data"); };
-        h.checkGameVersion = [this](TextCallback ok, TextCallback fail) {
-            steps.push_back("version");
-            versionOk = ok;
-            versionFail = fail;
-        };
-        h.setStoreIds = [this](const std::string& id, const std::string& url) {
-            storeId = id;
-            storeUrl = url;
-        };
-        h.login = [this](const std::string&, const std::string& password) { steps.push_back("login " + password); };
-        UIManager::configLookup() = [this](const std::string& name) -> const UIConfig* {
-            steps.push_back("open " + name);
-            auto it = rows.find(name);
-            return it == rows.end() ? nullptr : &it->second;
-        };
+        services.present = {"initMasterData", "initDataManager", "checkGameVersion"};
         eng->loadScene(0);
         eng->runFrame(0.02);
     }
@@ -54,7 +39,7 @@ protected:
 };
 
 TEST_F(StartupTest, FirstFrameBringsTheManagersUpInOrder) {
-    EXPECT_EQ(steps, (std::vector<std::string>{"master", "data", "open UINotice", "version"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"initMasterData", "initDataManager", "uiConfig UINotice", "checkGameVersion"}));
     const std::vector<std::string> lines = {"GameLaunch init", "ObjectPoolManager init", "GameConst init", "NoticeManager init"};
     std::size_t at = 0;
     for (const auto& l : logs)
@@ -89,7 +74,7 @@ TEST_F(StartupTest, VersionAnswers) {
         platform::Settings::instance().setString("AppVersion", c.installed);
         engine::guarded("answer", [&] { versionOk(c.answer); });
         EXPECT_EQ(GameLaunch::hasStartedGame(), c.started) << c.answer;
-        const bool opened = std::find(steps.begin(), steps.end(), "open UIVersion") != steps.end();
+        const bool opened = std::find(steps.begin(), steps.end(), "uiConfig UIVersion") != steps.end();
         EXPECT_EQ(opened, c.update) << c.answer;
     }
     EXPECT_EQ(countLogs("onCheckGameVersionSuccess error code:3"), 1);
@@ -100,8 +85,8 @@ TEST_F(StartupTest, NoNetworkStillStartsWithTheBuiltInStoreIds) {
     EXPECT_EQ(storeId, "735102");
     EXPECT_EQ(storeUrl, platform::Settings::instance().getString("tap_game_url"));
     EXPECT_TRUE(GameLaunch::hasStartedGame());
-    EXPECT_EQ(steps.back(), "open UIStart");
-    EXPECT_NE(std::find(steps.begin(), steps.end(), "login " + platform::Settings::instance().getString("DeviceLoginPassword")),
+    EXPECT_EQ(steps.back(), "uiConfig UIStart");
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "login " + services.token + " " + platform::Settings::instance().getString("DeviceLoginPassword")),
               steps.end());
     EXPECT_NE(eng->find("Boot/GameManager"), nullptr);
     EXPECT_NE(eng->find("Boot/AudioManager"), nullptr);
@@ -112,17 +97,17 @@ TEST_F(StartupTest, NoNetworkStillStartsWithTheBuiltInStoreIds) {
 TEST_F(StartupTest, StartGameRunsOncePerProcess) {
     GameLaunch::Instance().StartGame();
     GameLaunch::Instance().StartGame();
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "open UIStart"), 1);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "uiConfig UIStart"), 1);
     EXPECT_EQ(countLogs("GameManager init"), 1);
 }
 
 TEST_F(StartupTest, MissingStepStopsTheChainCleanly) {
-    GameLaunch::hooks().initDataManager = {};
+    services.present.erase("initDataManager");
     GameLaunch::ResetStartGame();
     steps.clear();
     eng->loadScene(0);
     eng->runFrame(0.02);
-    EXPECT_EQ(steps, (std::vector<std::string>{"master"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"initMasterData"}));
     EXPECT_EQ(countLogs("GameLaunch: DataManager::Init is not available yet; start-up stops here"), 1);
     EXPECT_TRUE(errors.empty());
 }
@@ -139,7 +124,8 @@ TEST_F(StartupTest, ChecksRunOnceTheTablesAreLoadedAndBeforeTheSaveIsRead) {
     eng->runFrame(0.02);
     StartupChecks::clear();
     // (the toast window is open already, from the first run of the fixture)
-    EXPECT_EQ(steps, (std::vector<std::string>{"master", "check first again", "check second", "data", "version"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"initMasterData", "check first again", "check second", "initDataManager",
+                                     "checkGameVersion"}));
     EXPECT_FALSE(GameLaunch::startupFailure());
 }
 
@@ -159,20 +145,25 @@ TEST_F(StartupTest, FatalDataStopsStartUpWithOneMessageAndAsksToQuit) {
         {"data", [] { throw std::invalid_argument("the save cipher needs a 32-byte key"); },
          "the save cipher needs a 32-byte key", {"master", "data"}},
     };
+    // The two required steps, each throwing when its case says so.
+    struct ThrowingSteps : RecordingServices {
+        const Case* now = nullptr;
+        std::vector<std::string>* steps = nullptr;
+        bool initMasterData() override { return run("master"); }
+        bool initDataManager() override { return run("data"); }
+        bool run(const char* step) {
+            steps->push_back(step);
+            if (std::string(now->failing) == step) now->thrower();
+            return true;
+        }
+    } throwing;
+    throwing.steps = &steps;
     for (const Case& c : cases) {
-        StartupHooks& h = GameLaunch::hooks();
-        h.initMasterData = [&] {
-            steps.push_back("master");
-            if (std::string(c.failing) == "master") c.thrower();
-        };
+        throwing.now = &c;
         StartupChecks::clear();
         StartupChecks::add("templates", [&] {
             if (std::string(c.failing) == "check") c.thrower();
         });
-        h.initDataManager = [&] {
-            steps.push_back("data");
-            if (std::string(c.failing) == "data") c.thrower();
-        };
         GameLaunch::ResetStartGame();
         platform::clearQuitRequest();
         steps.clear();

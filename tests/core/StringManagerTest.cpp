@@ -5,6 +5,7 @@
 
 #include "core/StringManager.h"
 #include "masterdata/ConfigRecords.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST(StringManagerTest, NameLookupsAndTheirRanges) {
 
 class LevelNameTest : public ::testing::Test {
 protected:
+    RecordingServices services;
     void SetUp() override {
-        StringManager::SetLevelNameLookup([](int id) { return id >= 1 && id <= 100 ? "R" + std::to_string(id) : ""; });
+        for (int32_t id = 1; id <= 100; ++id) services.levelNames[id] = "R" + std::to_string(id);
     }
-    void TearDown() override { StringManager::SetLevelNameLookup(nullptr); }
 };
 
 TEST_F(LevelNameTest, TitleFromBandRowAndStep) {

@@ -4,16 +4,13 @@
 #include "OnlineFixture.h"
 #include "online/ChannelManager.h"
 #include "platform/device/Device.h"
+#include "tests/support/Recorders.h"
 
 using onlinetest::EngineLog;
 
 namespace {
 
-struct Grant {
-    bool isFree;
-    std::string extra;
-    int32_t adType;
-};
+using Grant = RecordingAdvertGrant::Grant;
 
 class OnlineChannelTest : public ::testing::Test {
 protected:
@@ -23,14 +20,10 @@ protected:
         ChannelManager::Release();
         DataManager::Release();
         DataManager::Instance().token = "player-token";
-        ChannelManager::watchAdSuccess() = [this](bool isFree, const std::string& extra, int32_t type) {
-            grants.push_back({isFree, extra, type});
-        };
         eng = std::make_unique<engine::Engine>();
     }
     void TearDown() override {
         eng.reset();
-        ChannelManager::watchAdSuccess() = nullptr;
         ChannelManager::Release();
         DataManager::Release();
         std::error_code ec;
@@ -51,7 +44,8 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<engine::Engine> eng;
-    std::vector<Grant> grants;
+    RecordingAdvertGrant recorder;
+    std::vector<Grant>& grants = recorder.grants;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "core/GameConst.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/WebRequest.h"
@@ -32,6 +33,15 @@ inline std::filesystem::path freshFolder() {
 }
 
 // Every engine log line, for checks on what reaches the log.
+// The game's start-up steps of the online layer, on a player and tables the test sets up itself: master
+// data and the data manager are taken as there, and no window row is found.
+class OnlineSteps : public AppServices {
+public:
+    bool initMasterData() override { return true; }
+    bool initDataManager() override { return true; }
+    const UIConfig* uiConfig(const std::string&) override { return nullptr; }
+};
+
 class EngineLog {
 public:
     EngineLog() {

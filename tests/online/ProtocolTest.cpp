@@ -329,18 +329,15 @@ TEST_F(OnlineProtocolTest, TheDeviceLoginTakesTheIssuedTokenAndARefusalKeepsTheO
     EXPECT_EQ(target, "old");
 }
 
-TEST_F(OnlineProtocolTest, TheStartUpHooksSendTheVersionCheckAndTheDeviceLogin) {
-    registerOnlineHooks();
-    StartupHooks& hooks = GameLaunch::hooks();
-    ASSERT_TRUE(hooks.checkGameVersion && hooks.login && hooks.setStoreIds && hooks.initChannel);
-    const std::string answer = call([&](auto s, auto f) { hooks.checkGameVersion(s, f); });
+TEST_F(OnlineProtocolTest, TheStartUpStepsSendTheVersionCheckAndTheDeviceLogin) {
+    AppServices services;
+    const std::string answer = call([&](auto s, auto f) { services.checkGameVersion(s, f); });
     EXPECT_EQ(HttpAnswers::readVersion(parseJson(answer)).code, 0);
-    hooks.setStoreIds("id-1", "https://example.invalid/page");
+    services.setStoreIds("id-1", "https://example.invalid/page");
     EXPECT_EQ(DataManager::Instance().gameInfo.tap_game_id, "id-1");
     EXPECT_EQ(DataManager::Instance().gameInfo.tap_game_url, "https://example.invalid/page");
     token() = "device-10";
-    hooks.login("device-10", kDevicePassword);
+    services.login("device-10", kDevicePassword);
     ASSERT_TRUE(pump([&] { return transportIdle(); }));
     EXPECT_EQ(token().size(), 64u);
-    GameLaunch::hooks() = StartupHooks();
 }

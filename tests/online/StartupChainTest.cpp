@@ -3,7 +3,6 @@
 
 #include "OnlineFixture.h"
 #include "core/GameLaunch.h"
-#include "online/OnlineStartup.h"
 #include "online/SimpleHttp.h"
 
 using onlinetest::EngineLog;
@@ -20,11 +19,8 @@ std::vector<std::string> endpoints(const server::GameServer& srv) {
 }  // namespace
 
 TEST_F(OnlineTest, StartUpSendsTheVersionCheckThenLogsTheDeviceInWithTheIssuedToken) {
-    registerOnlineHooks();
-    StartupHooks& hooks = GameLaunch::hooks();
-    hooks.initMasterData = [] {};
-    hooks.initDataManager = [] {};
-    hooks.setToken = [](const std::string& token) { DataManager::Instance().token = token; };
+    onlinetest::OnlineSteps steps;
+    GameServices::install(&steps);
     GameLaunch::ResetStartGame();
     EngineLog log;
     eng->createObject("Launch")->addComponent<GameLaunch>();
@@ -35,15 +31,13 @@ TEST_F(OnlineTest, StartUpSendsTheVersionCheckThenLogsTheDeviceInWithTheIssuedTo
     const std::string issued = DataManager::Instance().token;
     EXPECT_EQ(issued.size(), 64u);
     for (const EngineLog::Line& l : log.lines) EXPECT_EQ(l.text.find(issued), std::string::npos) << l.text;
-    hooks = StartupHooks();
+    GameServices::install(nullptr);
     GameLaunch::ResetStartGame();
 }
 
 TEST_F(OnlineTest, AFailedVersionCheckSetsTheBuiltInStoreIdsAndStartUpGoesOn) {
-    registerOnlineHooks();
-    StartupHooks& hooks = GameLaunch::hooks();
-    hooks.initMasterData = [] {};
-    hooks.initDataManager = [] {};
+    onlinetest::OnlineSteps steps;
+    GameServices::install(&steps);
     GameLaunch::ResetStartGame();
     srv->setControls("checkgame", [] {
         server::ServerControls c;
@@ -55,6 +49,6 @@ TEST_F(OnlineTest, AFailedVersionCheckSetsTheBuiltInStoreIdsAndStartUpGoesOn) {
     ASSERT_TRUE(pump([&] { return GameLaunch::hasStartedGame() && SimpleHttp::InstanceOrNull() == nullptr; }));
     EXPECT_EQ(DataManager::Instance().gameInfo.tap_game_id, "735102");
     EXPECT_EQ(DataManager::Instance().gameInfo.tap_game_url, platform::Settings::instance().getString("tap_game_url"));
-    hooks = StartupHooks();
+    GameServices::install(nullptr);
     GameLaunch::ResetStartGame();
 }

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "app/AppServices.h"
 #include "core/CommonUtil.h"
-#include "core/GameLaunch.h"
-#include "core/GameManager.h"
 #include "platform/random/Random.h"
-#include "player/PlayerStartup.h"
 
 namespace {
 
@@ -84,30 +82,26 @@ TEST_F(PlayerData, NewSaveReplacesThePlayerInPlace) {
     EXPECT_EQ(held.level, 7) << "a failed cloud load leaves the player as it was";
 }
 
-TEST_F(PlayerData, HooksRunTheStartUpStepAndTheSave) {
-    registerPlayerHooks();
-    ASSERT_TRUE(GameLaunch::hooks().initDataManager);
-    GameLaunch::hooks().initDataManager();
+TEST_F(PlayerData, GameServicesRunTheStartUpStepAndTheSave) {
+    AppServices services;
+    ASSERT_TRUE(services.initDataManager());
     DataManager::Instance().player.level = 33;
-    ASSERT_TRUE(GameManager::saveHook());
-    EXPECT_TRUE(GameManager::saveHook()());
-    GameLaunch::hooks().setToken("token-1");
+    EXPECT_TRUE(services.requestSave());
+    services.setToken("token-1");
     EXPECT_EQ(DataManager::Instance().token, "token-1");
-    EXPECT_EQ(GameLaunch::hooks().platformNumber(), 1);
+    EXPECT_EQ(services.platformNumber(), 1);
 
     DataManager::Release();
-    GameLaunch::hooks().initDataManager();
+    services.initDataManager();
     EXPECT_EQ(DataManager::Instance().player.level, 33);
 
     // A write that does not reach the store is told at the next check, so the loop asks for it again.
     std::filesystem::create_directories(dir_ / "gone.db");
     platform::Store::openInstance(dir_ / "gone.db");
-    EXPECT_TRUE(GameManager::saveHook()()) << "handed over";
-    ASSERT_TRUE(GameManager::saveWaitHook());
-    GameManager::saveWaitHook()();
-    ASSERT_TRUE(GameManager::saveFailedHook());
-    EXPECT_TRUE(GameManager::saveFailedHook()());
-    EXPECT_FALSE(GameManager::saveFailedHook()()) << "told once";
+    EXPECT_TRUE(services.requestSave()) << "handed over";
+    services.waitForSaves();
+    EXPECT_TRUE(services.takeSaveFailure());
+    EXPECT_FALSE(services.takeSaveFailure()) << "told once";
 }
 
 TEST_F(PlayerData, NewSaveKeepsTheReplacedPlayersTextFirst) {

@@ -19,8 +19,8 @@
 #include "player/DataManager.h"
 #include "player/gear/GearRules.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
+#include "tests/support/Recorders.h"
 
 class GearFixture : public ::testing::Test {
 protected:
@@ -44,23 +44,11 @@ protected:
         GameClockState::serverTime = kStart;
         DataManager::Release();
         PlayerModule::Release();
-        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
-        PlayerNotice::addGainItemMessage = [this](int32_t id, const BigInteger& n) { gains.emplace_back(id, n); };
-        PlayerNotice::broadcastObserver = [this](const std::string& e) { events.push_back(e); };
-        PlayerModule::Instance().taskReport = [this](int32_t type, const BigInteger& amount, int32_t) {
-            progress.emplace_back(type, amount);
-        };
-        GearBattleLink::syncSkill = [this] { ++syncs; };
         DataManager::Instance().player = PlyPlayer::Create();
         events.clear();
     }
 
     void TearDown() override {
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        PlayerNotice::broadcastObserver = nullptr;
-        GearBattleLink::syncSkill = nullptr;
-        GearLink::unlockSuperEquip = nullptr;
         DataManager::Release();
         PlayerModule::Release();
         GameClockState::reset();
@@ -76,11 +64,13 @@ protected:
     // The toasts shown since the last call.
     std::vector<std::string> takeTips() { return std::exchange(tips, {}); }
 
-    std::vector<std::string> tips;
-    std::vector<std::pair<int32_t, BigInteger>> gains;
-    std::vector<std::string> events;
-    std::vector<std::pair<int32_t, BigInteger>> progress;
-    int syncs = 0;
+    RecordingOutlets outlets;
+    RecordingBattleLink battle;
+    std::vector<std::string>& tips = outlets.tips;
+    std::vector<std::pair<int32_t, BigInteger>>& gains = outlets.gains;
+    std::vector<std::string>& events = outlets.events;
+    std::vector<std::pair<int32_t, BigInteger>>& progress = outlets.tasks;
+    int& syncs = battle.syncs;
     platform::FakeClock clock_;
     platform::ScopedClock scoped_{clock_};
 };

@@ -94,11 +94,10 @@ TEST_F(GearTest, AncientWeaponIsBoughtOnceThenSelected) {
 
 TEST_F(GearTest, SuperEquipmentUnlockAdvanceAndWash) {
     PlyPlayer& p = player();
-    registerGearHooks();
     ScriptedRandom random{1500};
     {
         platform::ScopedRandom scope(random);
-        GearLink::unlockSuperEquip(p, 1001);  // base value 1000..2000
+        unlockSuperEquip(p, 1001);  // base value 1000..2000
     }
     ASSERT_TRUE(p.super_equip_array.contains(1001));
     PlySuperEquip& piece = *p.super_equip_array.find(1001);

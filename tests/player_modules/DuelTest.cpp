@@ -210,5 +210,5 @@ TEST_F(DuelTest, EquipmentTierRequestOnAnIdleDirectorIsRefused) {
     EXPECT_EQ(p.equip_level, 1);
     director.gameOver(true);
     BattleModule::Release();
-    EXPECT_EQ(BattleLink::currentBattleTime(), 0.0f);
+    EXPECT_EQ(BattleLink::get().battleTime(), 0.0f);
 }

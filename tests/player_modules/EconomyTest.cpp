@@ -9,8 +9,7 @@ using platform::ScriptedRandom;
 class EconomyTest : public RulesFixture {};
 
 TEST_F(EconomyTest, SpendingFloorsAtZeroAndGivesNoProgress) {
-    int progress = 0;
-    PlayerModule::Instance().taskReport = [&](int32_t, const BigInteger&, int32_t) { ++progress; };
+    const auto& progress = outlets.tasks;
     PlyPlayer& p = player();
     p.coin = 300;
     p.diamond = 5;
@@ -18,9 +17,9 @@ TEST_F(EconomyTest, SpendingFloorsAtZeroAndGivesNoProgress) {
     reduceDiamond(p, 6);
     EXPECT_EQ(p.coin, BigInteger(0));
     EXPECT_EQ(p.diamond, BigInteger(0));
-    EXPECT_EQ(progress, 0);
+    EXPECT_EQ(progress.size(), 0u);
     addCoin(p, 7);
-    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(progress.size(), 1u);
 }
 
 TEST_F(EconomyTest, ExperienceTakesOneStepPerGain) {

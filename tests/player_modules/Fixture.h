@@ -17,8 +17,8 @@
 #include "platform/random/Random.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
+#include "tests/support/Recorders.h"
 
 class RulesFixture : public ::testing::Test {
 protected:
@@ -37,17 +37,10 @@ protected:
         GameClockState::serverTime = kStart;
         DataManager::Release();
         PlayerModule::Release();
-        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
-        PlayerNotice::addGainItemMessage = [this](int32_t id, const BigInteger& n) { gains.emplace_back(id, n); };
-        PlayerNotice::broadcastObserver = [this](const std::string& e) { events.push_back(e); };
         DataManager::Instance().player = PlyPlayer::Create();
     }
 
     void TearDown() override {
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        PlayerNotice::broadcastObserver = nullptr;
-        PlayerNotice::openView = nullptr;
         DataManager::Release();
         PlayerModule::Release();
         GameClockState::reset();
@@ -64,9 +57,10 @@ protected:
         p.property_array.set(id, PlyProperty::Create(id, value));
     }
 
-    std::vector<std::string> tips;
-    std::vector<std::pair<int32_t, BigInteger>> gains;
-    std::vector<std::string> events;
+    RecordingOutlets outlets;
+    std::vector<std::string>& tips = outlets.tips;
+    std::vector<std::pair<int32_t, BigInteger>>& gains = outlets.gains;
+    std::vector<std::string>& events = outlets.events;
     platform::FakeClock clock_;
     platform::ScopedClock scoped_{clock_};
 };

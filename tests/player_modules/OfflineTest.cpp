@@ -38,8 +38,7 @@ TEST_F(OfflineTest, GathersAbsencesAndIgnoresClocksThatWentBack) {
 }
 
 TEST_F(OfflineTest, ReplayIsCappedAtTwelveHours) {
-    std::vector<std::string> opened;
-    PlayerNotice::openView = [&](const std::string& name) { opened.push_back(name); };
+    const std::vector<std::string>& opened = outlets.windows;
     auto replay = [&](int32_t offline) {
         DataManager::Instance().player = PlyPlayer::Create();
         PlyPlayer& p = player();

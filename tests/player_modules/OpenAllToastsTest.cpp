@@ -1,11 +1,11 @@
 // Opening a bag's worth of packs through the real toast queue and window.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Fixture.h"
+#include "app/AppServices.h"
 #include "core/CoreComponents.h"
 #include "core/NoticeManager.h"
 #include "core/UIManager.h"
@@ -18,18 +18,15 @@ constexpr int32_t kSupplyBox = 2002;  // a pack of 100 upgrade stones (1003) and
 
 class OpenAllToastsTest : public RulesFixture {
 protected:
+    AppServices services;  // the window rows and item names from the real tables
     std::unique_ptr<engine::Engine> eng;
 
     void SetUp() override {
         RulesFixture::SetUp();
-        PlayerNotice::addGainItemMessage = nullptr;  // gains go to the game's own queue
+        outlets.gainsToGame = true;  // gains go to the game's own queue
+        GameServices::install(&services);
         engine::registerWidgets();
         registerCoreComponents();
-        UIManager::configLookup() = [](const std::string& name) { return MasterManager::Instance().GetUIConfig(name); };
-        NoticeManager::itemNameLookup() = [](int id) -> std::optional<std::string> {
-            if (!MasterManager::Instance().getItem(id)) return std::nullopt;
-            return MasterManager::Instance().getItemNameWithColor(id);
-        };
         eng = std::make_unique<engine::Engine>();
         engine::GameObject* root = eng->createObject("UIRoot", nullptr, true);
         eng->createObject("TopLayer", root, true);
@@ -41,8 +38,7 @@ protected:
 
     void TearDown() override {
         eng.reset();
-        UIManager::configLookup() = {};
-        NoticeManager::itemNameLookup() = {};
+        GameServices::install(nullptr);
         RulesFixture::TearDown();
     }
 

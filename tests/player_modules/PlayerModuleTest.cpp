@@ -20,8 +20,7 @@ protected:
 TEST_F(PlayerModuleTest, NewPlayerLeftAloneForTenMinutesWinsAndLevels) {
     platform::SeededRandom seeded(20261226);
     platform::ScopedRandom scope(seeded);
-    int reports = 0;
-    PlayerModule::Instance().rankReport = [&] { ++reports; };
+    const int& reports = outlets.rankReports;
     PlyPlayer& p = player();
     const BigInteger coins = p.coin;
     tick(600);
@@ -219,8 +218,7 @@ TEST_F(PlayerModuleTest, EnergyBuffEndsAtTheFirstTickPastItsEnd) {
 }
 
 TEST_F(PlayerModuleTest, BattlePointToast) {
-    std::vector<std::string> specials;
-    PlayerNotice::showSpecialTips = [&](const std::string& t) { specials.push_back(t); };
+    const std::vector<std::string>& specials = outlets.specials;
     PlayerModule& module = PlayerModule::Instance();
     PlyPlayer& p = player();
     p.battle_point = 100;
@@ -234,5 +232,4 @@ TEST_F(PlayerModuleTest, BattlePointToast) {
     module.battlePointChange();
     module.onUpdate(1.0f);
     EXPECT_EQ(specials.size(), 1u);  // unchanged: no toast
-    PlayerNotice::showSpecialTips = nullptr;
 }

@@ -36,26 +36,22 @@ TEST_F(ProgressionTest, DiamondAdvertAmountCoolDownAndDailyLimit) {
 
 TEST_F(ProgressionTest, PlayAdHonoursTheSwitchAndFreeRequests) {
     PlyPlayer& p = player();
-    std::vector<int32_t> paid;
-    AdvertLink::playAd = [&](int32_t t) { paid.push_back(t); };
-    AdvertLink::playTapAd = [&](int32_t t) { paid.push_back(-t); };
     PlayAd(PlayerModule::Instance(), 1, true);
     EXPECT_EQ(p.diamond, BigInteger(0));  // adverts off: nothing, even free
 
     DataManager::Instance().gameInfo.open_ad = 1;
     PlayAd(PlayerModule::Instance(), 1, true);
     EXPECT_EQ(p.diamond, BigInteger(100));
-    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(outlets.adverts.empty() && outlets.tapAdverts.empty());
 
     DataManager::Instance().gameInfo.tapad_percent = 3000;
     ScriptedRandom random{3001, 3000};
     platform::ScopedRandom scope(random);
     PlayAd(PlayerModule::Instance(), 5, false);
     PlayAd(PlayerModule::Instance(), 6, false);
-    EXPECT_EQ(paid, (std::vector<int32_t>{5, -6}));
+    EXPECT_EQ(outlets.adverts, std::vector<int32_t>{5});
+    EXPECT_EQ(outlets.tapAdverts, std::vector<int32_t>{6});
     EXPECT_EQ(p.diamond, BigInteger(100));  // the reward waits for the advert's end
-    AdvertLink::playAd = nullptr;
-    AdvertLink::playTapAd = nullptr;
 }
 
 TEST_F(ProgressionTest, AdvertShopSlotsHaveDailyLimits) {

@@ -1,5 +1,5 @@
 #pragma once
-// The real tables, a fixed game clock, a fresh player with the progress listeners installed, and the
+// The real tables, a fixed game clock, a fresh player whose task and honour progress is applied, and the
 // toasts, gains and events the rules send, captured.
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@
 #include "platform/random/Random.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "player/progression/TaskRules.h"
+#include "tests/support/Recorders.h"
 
 class ProgressionTest : public ::testing::Test {
 protected:
@@ -38,17 +38,10 @@ protected:
         GameClockState::serverTime = kStart;
         DataManager::Release();
         PlayerModule::Release();
-        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
-        PlayerNotice::addGainItemMessage = [this](int32_t id, const BigInteger& n) { gains.emplace_back(id, n); };
-        PlayerNotice::broadcastObserver = [this](const std::string& e) { events.push_back(e); };
         DataManager::Instance().player = PlyPlayer::Create();
-        registerProgressionHooks();
     }
 
     void TearDown() override {
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        PlayerNotice::broadcastObserver = nullptr;
         DataManager::Release();
         PlayerModule::Release();
         GameClockState::reset();
@@ -73,9 +66,21 @@ protected:
         events.clear();
     }
 
-    std::vector<std::string> tips;
-    std::vector<std::pair<int32_t, BigInteger>> gains;
-    std::vector<std::string> events;
+    // Recorded, and the progress applied to the data manager's player as the game does.
+    class ProgressOutlets : public RecordingOutlets {
+    public:
+        void taskProgress(int32_t type, const BigInteger& amount, int32_t param) override {
+            RecordingOutlets::taskProgress(type, amount, param);
+            applyTaskProgress(DataManager::Instance().player, type, amount);
+        }
+        void honorProgress(int32_t type, const BigInteger& amount, int32_t param) override {
+            RecordingOutlets::honorProgress(type, amount, param);
+            applyHonorProgress(DataManager::Instance().player, type, amount);
+        }
+    } outlets;
+    std::vector<std::string>& tips = outlets.tips;
+    std::vector<std::pair<int32_t, BigInteger>>& gains = outlets.gains;
+    std::vector<std::string>& events = outlets.events;
     platform::FakeClock clock_;
     platform::ScopedClock scoped_{clock_};
 };

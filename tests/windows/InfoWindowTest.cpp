@@ -3,6 +3,9 @@
 
 #include "LobbyFixture.h"
 
+#include <optional>
+
+#include "app/AppOutlets.h"
 #include "core/UIUtil.h"
 #include "online/ChannelManager.h"
 #include "platform/widgets/Button.h"
@@ -14,20 +17,29 @@
 namespace lobbytest {
 namespace {
 
+// Paid adverts go through the real channel and its stand-in advert service, whose reward the game grants.
+class ChannelOutlets : public RecordingOutlets {
+public:
+    void playAd(int32_t adType) override {
+        RecordingOutlets::playAd(adType);
+        ChannelManager::Instance().PlayAd(adType);
+    }
+};
+
 class InfoWindowTest : public LobbyFixture {
 protected:
+    std::optional<ChannelOutlets> channelOutlets;
+    AppAdvertGrant grant;
+
     void SetUp() override {
         LobbyFixture::SetUp();
         ChannelManager::Release();
-        AdvertLink::playAd = [](int32_t adType) { ChannelManager::Instance().PlayAd(adType); };
-        AdvertLink::playTapAd = nullptr;
-        ChannelManager::watchAdSuccess() = [](bool isFree, const std::string& extra, int32_t adType) {
-            WatchAdSuccess(PlayerModule::Instance(), isFree, extra, adType);
-        };
+        channelOutlets.emplace();
+        AdvertGrant::install(&grant);
     }
     void TearDown() override {
-        AdvertLink::playAd = nullptr;
-        ChannelManager::watchAdSuccess() = nullptr;
+        AdvertGrant::install(nullptr);
+        channelOutlets.reset();
         LobbyFixture::TearDown();
         ChannelManager::Release();
     }
@@ -48,7 +60,10 @@ protected:
     void runSeconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.1) eng->runFrame(0.1);
     }
-    std::string lastTip() const { return tips.empty() ? std::string() : tips.back(); }
+    std::string lastTip() const {
+        const std::vector<std::string>& shown = channelOutlets->tips;
+        return shown.empty() ? std::string() : shown.back();
+    }
 };
 
 TEST_F(InfoWindowTest, DiamondAdvertPaysAfterThePlayedAdvertThenFreeFromTwentyAndRefusesOtherwise) {

@@ -17,9 +17,9 @@
 #include "core/AudioManager.h"
 #include "core/CoreComponents.h"
 #include "core/TimeUtils.h"
+#include "core/UIConfig.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
-#include "core/UIConfig.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -28,7 +28,6 @@
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/WindowViews.h"
 #include "windows/lobby/UILobbyView.h"
@@ -42,9 +41,11 @@ class LobbyFixture : public ::testing::Test {
 protected:
     static constexpr int64_t kStart = 1767225600 + 12 * 3600;
 
+    windowtest::TableWindows services;
+    RecordingOutlets outlets;
     std::unique_ptr<engine::Engine> eng;
-    std::vector<std::string> tips;
-    std::map<std::string, UIConfig> standIns;  // rows of windows whose view is not written yet
+    std::vector<std::string>& tips = outlets.tips;
+    std::map<std::string, UIConfig>& standIns = services.uiRows;  // rows of windows whose view is not written yet
     platform::FakeClock clock_;
     platform::ScopedClock scoped_{clock_};
     std::filesystem::path dataDir_;
@@ -71,27 +72,18 @@ protected:
             row.prefab_path = "Prefabs/UI/UINotice";
             standIns[name] = row;
         }
-        UIManager::configLookup() = [this](const std::string& name) -> const UIConfig* {
-            auto it = standIns.find(name);
-            return it != standIns.end() ? &it->second : MasterManager::Instance().GetUIConfig(name);
-        };
         clock_.setUtcSeconds(kStart);
         GameClockState::reset();
         GameClockState::serverTime = kStart;
         DataManager::Release();
         PlayerModule::Release();
         DataManager::Instance().player = PlyPlayer::Create();
-        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
-        PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
         eng = std::make_unique<engine::Engine>();
         windowtest::createWindowRoot(*eng);
     }
 
     void TearDown() override {
         eng.reset();
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        UIManager::configLookup() = {};
         DataManager::Release();
         PlayerModule::Release();
         GameClockState::reset();

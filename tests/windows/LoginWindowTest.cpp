@@ -11,27 +11,34 @@ using windowstest::StartFixture;
 namespace {
 
 // The credential store's place in tests: a map, so a test can see what reached it.
+class MapVault : public CredentialBackend {
+public:
+    std::map<std::string, std::string> kept;
+    std::optional<std::string> lookup(const std::string& account) override {
+        auto it = kept.find(account);
+        if (it == kept.end()) return std::nullopt;
+        return it->second;
+    }
+    bool remember(const std::string& account, const std::string& password) override {
+        kept[account] = password;
+        return true;
+    }
+};
+
 class LoginWindowTest : public StartFixture {
 protected:
-    std::map<std::string, std::string> vault;
+    MapVault keeper;
+    std::map<std::string, std::string>& vault = keeper.kept;
 
     void SetUp() override {
         StartFixture::SetUp();
-        CredentialStore::setBackend({[this](const std::string& account) -> std::optional<std::string> {
-                                         auto it = vault.find(account);
-                                         if (it == vault.end()) return std::nullopt;
-                                         return it->second;
-                                     },
-                                     [this](const std::string& account, const std::string& password) {
-                                         vault[account] = password;
-                                         return true;
-                                     }});
+        CredentialBackend::install(&keeper);
         boot();
         ASSERT_TRUE(pump([&] { return window("UIStart") != nullptr; }));
     }
 
     void TearDown() override {
-        CredentialStore::setBackend({});
+        CredentialBackend::install(nullptr);
         StartFixture::TearDown();
     }
 
@@ -140,7 +147,7 @@ TEST_F(LoginWindowTest, AWrongPasswordIsOnlyLoggedAndNothingIsKept) {
 
 TEST(CredentialStoreTest, WithoutADesktopStoreNothingIsRemembered) {
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    CredentialStore::setBackend({});
+    CredentialBackend::install(nullptr);
     EXPECT_FALSE(CredentialStore::remember("tester", "hunter22"));
     EXPECT_EQ(CredentialStore::lookup("tester"), std::nullopt);
 }

@@ -143,9 +143,11 @@ TEST_F(MapWindowsTest, AutoBoxCountdownFollowsTheLastFilling) {
 }
 
 TEST_F(MapWindowsTest, AutoBoxCollectsOnceOrThreeTimesAfterTheAdvert) {
-    std::vector<int32_t> adverts;
-    AdvertLink::playAd = [&adverts](int32_t type) { adverts.push_back(type); };
-    AdvertLink::playTapAd = [&adverts](int32_t type) { adverts.push_back(type); };
+    const auto adverts = [this] {
+        std::vector<int32_t> all = outlets.adverts;
+        all.insert(all.end(), outlets.tapAdverts.begin(), outlets.tapAdverts.end());
+        return all;
+    };
     info().open_ad = 1;
     UIMapRewardView& box = open<UIMapRewardView>("UIMapReward");
 
@@ -153,7 +155,7 @@ TEST_F(MapWindowsTest, AutoBoxCollectsOnceOrThreeTimesAfterTheAdvert) {
     ASSERT_TRUE(press(box.GetRewardBtn));
     ASSERT_TRUE(press(box.WatchAdvertiseBtn));
     EXPECT_EQ(tips, (std::vector<std::string>{"暂无金币可领取", "暂无金币可领取"}));
-    EXPECT_TRUE(adverts.empty());
+    EXPECT_TRUE(adverts().empty());
 
     const BigInteger start = player().coin;
     player().auto_box_coin = 1000;
@@ -164,13 +166,11 @@ TEST_F(MapWindowsTest, AutoBoxCollectsOnceOrThreeTimesAfterTheAdvert) {
 
     player().auto_box_coin = 1000;
     ASSERT_TRUE(press(box.WatchAdvertiseBtn));
-    EXPECT_EQ(adverts, std::vector<int32_t>{4});
+    EXPECT_EQ(adverts(), std::vector<int32_t>{4});
     EXPECT_EQ(player().coin, start + BigInteger(1000));  // nothing until the advert pays out
-    WatchAdSuccess(PlayerModule::Instance(), false, "", adverts.back());
+    WatchAdSuccess(PlayerModule::Instance(), false, "", adverts().back());
     EXPECT_EQ(player().coin, start + BigInteger(4000));
     EXPECT_EQ(player().auto_box_coin, BigInteger(0));
-    AdvertLink::playAd = nullptr;
-    AdvertLink::playTapAd = nullptr;
 }
 
 // ---- GM window ----

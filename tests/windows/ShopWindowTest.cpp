@@ -15,16 +15,7 @@ const std::string kContent = "ContentRoot/AdvertisePanel/AdvertiseContent/";
 
 class ShopWindowTest : public LobbyFixture {
 protected:
-    int playedAdverts = 0;
-
-    void SetUp() override {
-        LobbyFixture::SetUp();
-        AdvertLink::playAd = [this](int32_t) { ++playedAdverts; };
-    }
-    void TearDown() override {
-        AdvertLink::playAd = nullptr;
-        LobbyFixture::TearDown();
-    }
+    std::size_t playedAdverts() const { return outlets.adverts.size(); }
 
     UIShopView& openShop() {
         ui().OpenUI("UIShop");
@@ -132,18 +123,18 @@ TEST_F(ShopWindowTest, AdvertSlotsRefuseWhenUsedUpOrOffAndPayAtOnceFromTwentyAdv
     ad.shop_item_2 = 20;
     press(view, slot2);
     EXPECT_EQ(tips.back(), "次数不足");
-    EXPECT_EQ(playedAdverts, 0);
+    EXPECT_EQ(playedAdverts(), 0u);
 
     // Below 20 adverts today the slot plays one and pays later.
     ad.shop_item_2 = 0;
     press(view, slot2);
-    EXPECT_EQ(playedAdverts, 1);
+    EXPECT_EQ(playedAdverts(), 1u);
     EXPECT_EQ(ad.shop_item_2, 0);
 
     ad.watch_count = 20;
     const BigInteger tickets = getItemCount(player(), 1004);
     press(view, slot2);
-    EXPECT_EQ(playedAdverts, 1);
+    EXPECT_EQ(playedAdverts(), 1u);
     EXPECT_EQ(getItemCount(player(), 1004), tickets + BigInteger(10));
     EXPECT_EQ(ad.shop_item_2, 1);
     EXPECT_EQ(text(view.Limit2), "次数：1/20");

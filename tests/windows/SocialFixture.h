@@ -30,7 +30,6 @@
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "server/GameServer.h"
 #include "windows/WindowViews.h"
 
@@ -40,9 +39,11 @@ class SocialFixture : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     std::unique_ptr<server::GameServer> srv;
+    windowtest::TableWindows services;
+    RecordingOutlets outlets;
     std::unique_ptr<engine::Engine> eng;
-    std::vector<std::string> tips;
-    std::vector<std::string> events;
+    std::vector<std::string>& tips = outlets.tips;
+    std::vector<std::string>& events = outlets.events;
     std::vector<std::string> logs;
     engine::LogListenerId listener = 0;
 
@@ -64,12 +65,8 @@ protected:
         DataManager::Release();
         PlayerModule::Release();
         DataManager::Instance().player = PlyPlayer::Create();
-        PlayerNotice::showTips = [this](const std::string& t) { tips.push_back(t); };
-        PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
-        PlayerNotice::broadcastObserver = [this](const std::string& e) { events.push_back(e); };
         listener = engine::Debug::addLogListener(
             [this](const std::string& m, const std::string&, engine::LogType) { logs.push_back(m); });
-        UIManager::configLookup() = [](const std::string& name) { return MasterManager::Instance().GetUIConfig(name); };
         eng = std::make_unique<engine::Engine>();
         windowtest::createWindowRoot(*eng);
     }
@@ -79,10 +76,6 @@ protected:
         eng.reset();
         srv.reset();
         engine::Debug::removeLogListener(listener);
-        PlayerNotice::showTips = nullptr;
-        PlayerNotice::addGainItemMessage = nullptr;
-        PlayerNotice::broadcastObserver = nullptr;
-        UIManager::configLookup() = {};
         GameConst::Release();
         DataManager::Release();
         PlayerModule::Release();

@@ -14,15 +14,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppOutlets.h"
+#include "app/AppServices.h"
 #include "core/CoreComponents.h"
 #include "core/GameConst.h"
 #include "core/GameLaunch.h"
-#include "core/GameModule.h"
 #include "core/GameManager.h"
+#include "core/GameModule.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "online/ChannelManager.h"
-#include "online/OnlineStartup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/folders/Folders.h"
@@ -31,7 +32,6 @@
 #include "platform/store/Store.h"
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
-#include "player/PlayerStartup.h"
 #include "player/modules/PlayerModule.h"
 #include "server/GameServer.h"
 #include "windows/WindowViews.h"
@@ -42,6 +42,8 @@ class StartFixture : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     std::unique_ptr<server::GameServer> srv;
+    AppServices services;
+    AppOutlets outlets;
     std::unique_ptr<engine::Engine> eng;
     std::vector<std::string> logs;
     std::vector<std::string> errors;
@@ -72,16 +74,12 @@ protected:
         DataManager::Release();
         GameModule::Release();
         ChannelManager::Release();
-        GameLaunch::hooks() = {};
         GameLaunch::ResetStartGame();
         eng = std::make_unique<engine::Engine>();
         engine::registerWidgets();
         registerCoreComponents();
-        GameLaunch::hooks().initMasterData = [] { MasterManager::Instance().Init(); };
-        registerPlayerHooks();
-        registerPlayerModuleHooks();
-        registerOnlineHooks();
-        UIManager::configLookup() = [](const std::string& name) { return MasterManager::Instance().GetUIConfig(name); };
+        GameServices::install(&services);
+        PlayerOutlets::install(&outlets);
         registerWindowViews();
     }
 
@@ -90,8 +88,8 @@ protected:
         eng.reset();
         srv.reset();
         engine::Debug::removeLogListener(listener);
-        UIManager::configLookup() = {};
-        GameLaunch::hooks() = {};
+        PlayerOutlets::install(nullptr);
+        GameServices::install(nullptr);
         GameLaunch::ResetStartGame();
         GameConst::Release();
         DataManager::Release();

@@ -15,9 +15,9 @@
 #include "WindowWorld.h"
 #include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
-#include "core/UIWidgetTable.h"
-#include "core/UIManager.h"
 #include "core/UIConfig.h"
+#include "core/UIManager.h"
+#include "core/UIWidgetTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Template.h"
 #include "platform/json/Json.h"
@@ -52,7 +52,8 @@ std::vector<std::string> allTemplatePaths() {
 class TemplatePathsTest : public ::testing::Test {
 protected:
     std::unique_ptr<engine::Engine> eng;
-    std::map<std::string, UIConfig> windows;  // by window name
+    RecordingServices services;
+    std::map<std::string, UIConfig>& windows = services.uiRows;  // by window name
     std::vector<std::string> errors;
     engine::LogListenerId listener = 0;
 
@@ -71,10 +72,6 @@ protected:
             row.prefab_path = r["prefab_path"].asString();
             windows[row.name] = row;
         }
-        UIManager::configLookup() = [this](const std::string& name) -> const UIConfig* {
-            auto it = windows.find(name);
-            return it == windows.end() ? nullptr : &it->second;
-        };
         listener = engine::Debug::addLogListener([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t != engine::LogType::Log) errors.push_back(m);
         });
@@ -85,7 +82,6 @@ protected:
     void TearDown() override {
         eng.reset();
         engine::Debug::removeLogListener(listener);
-        UIManager::configLookup() = {};
     }
 
     const UIConfig* windowOf(const std::string& templatePath) const {

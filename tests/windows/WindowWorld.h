@@ -13,9 +13,19 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/widgets/Widgets.h"
+#include "tests/support/Recorders.h"
 #include "windows/WindowViews.h"
 
 namespace windowtest {
+
+// The window rows a test adds to uiRows, else those of the real table; item and level names stay empty.
+class TableWindows : public RecordingServices {
+public:
+    const UIConfig* uiConfig(const std::string& name) override {
+        if (const UIConfig* own = RecordingServices::uiConfig(name)) return own;
+        return MasterManager::Instance().GetUIConfig(name);
+    }
+};
 
 // The tables load once per process; the registrations are harmless to repeat.
 inline void loadGame() {

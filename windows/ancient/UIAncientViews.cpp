@@ -6,8 +6,8 @@
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/GearRules.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -269,7 +269,7 @@ void UIAncientClothView::onWearBtnClick() {
         onRefresh();
         return;
     }
-    PlayerNotice::tips(choose_id == player().ancient_cloth_wear_id ? "已装备" : "未解锁");
+    PlayerOutlets::get().tip(choose_id == player().ancient_cloth_wear_id ? "已装备" : "未解锁");
 }
 
 void UIAncientClothView::onUpgradeBtnClick() {

@@ -1,11 +1,12 @@
 #include "windows/challenge/UIChallengeView.h"
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -149,7 +150,7 @@ void UIChallengeView::onChallengeBtnClick() {
     if (!startChallenge(DataManager::Instance().player, choose_challenge_id)) return;
     choose_challenge_id = 0;
     showPanel(false);
-    PlayerNotice::tips("发起挑战");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10009);
     UIManager::Instance().CloseUI("UIChallenge");
 }
 

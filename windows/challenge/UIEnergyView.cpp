@@ -4,8 +4,8 @@
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
 #include "windows/ViewKit.h"
 
@@ -65,7 +65,7 @@ void UIEnergyView::onRefresh() {
 
 void UIEnergyView::onGetRewardBtnClick() {
     if (DataManager::Instance().player.advertise_info.energy_buff_watch_flag == 1) {
-        PlayerNotice::tips("今日已看过");
+        PlayerOutlets::get().tip("今日已看过");
         return;
     }
     PlayAd(PlayerModule::Instance(), kEnergyAdvert, false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
@@ -96,7 +97,7 @@ void UIGambleView::onRefresh() {
     PlyPlayer& player = DataManager::Instance().player;
     const int32_t level = player.halo_refresh_level;
     if (level >= kMaxRefreshLevel) {
-        setText(HaloUpgradeCostCoin, "已达最大等级");
+        setText(HaloUpgradeCostCoin, GameString::STRING_COMMON_ERROR_10004);
         setText(HaloUpgradeCostItem, "");
     } else {
         setText(HaloUpgradeCostCoin, "消耗金币  " + CommonUtil::FormatNumber(player.coin) + "/" +

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -63,7 +64,7 @@ void UITowerView::onRefresh() {
 
 void UITowerView::onChallengeBtnClick() {
     if (!startTower(DataManager::Instance().player)) return;
-    PlayerNotice::tips("发起挑战");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10009);
     UIManager::Instance().CloseUI("UITower");
 }
 

@@ -1,12 +1,13 @@
 #include "windows/equip/UIEquipViews.h"
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/SuperEquipRules.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -125,7 +126,7 @@ void UIEquipLevelView::onRefresh() {
 
 void UIEquipLevelView::onUpgradeBtnClick() {
     if (!challengeEquipLevel(player())) return;  // the rule has shown its refusal
-    PlayerNotice::tips("发起挑战");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10009);
     UIManager::Instance().CloseUI("UIEquipLevel");
 }
 

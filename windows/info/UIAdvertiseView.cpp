@@ -5,11 +5,12 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
 #include "windows/ViewKit.h"
 #include "windows/rewards/RewardRows.h"
@@ -86,15 +87,15 @@ void UIAdvertiseView::onWatchAdvertiseBtnClick() {
     const PlyAdvertiseInfo& info = data.player.advertise_info;
     const int32_t now = CommonUtil::GetCurrentTime();
     if (now < info.cd_time) {
-        PlayerNotice::tips("广告冷却中 " + std::to_string(info.cd_time - now) + "秒");
+        PlayerOutlets::get().tip("广告冷却中 " + std::to_string(info.cd_time - now) + "秒");
         return;
     }
     if (info.watch_count >= kDailyWatchLimit) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return;
     }
     if (!data.isOpenAd()) {
-        PlayerNotice::tips("广告暂未开放");
+        PlayerOutlets::get().tip("广告暂未开放");
         return;
     }
     PlayAd(PlayerModule::Instance(), kDiamondAdvert, info.watch_count >= kFreeFromWatchCount);

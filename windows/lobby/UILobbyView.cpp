@@ -8,7 +8,7 @@
 #include "masterdata/MasterManager.h"
 #include "platform/device/Device.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -269,7 +269,7 @@ void UILobbyView::showDuel(const PlyPlayer& player) {
 void UILobbyView::onOpenSystemBtnClick(const std::string& path) {
     if (path == "UIGm" && !DataManager::Instance().isGm()) return;
     if (path == "UIMapReward" && getMapIndex(DataManager::Instance().player) < kMapRewardUnlockIndex) {
-        PlayerNotice::tips("50关后解锁");
+        PlayerOutlets::get().tip("50关后解锁");
         return;
     }
     UIManager::Instance().OpenUI(path);

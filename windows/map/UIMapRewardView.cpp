@@ -7,8 +7,8 @@
 #include "core/CommonUtil.h"
 #include "core/UIManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
 #include "windows/ViewKit.h"
 
@@ -65,7 +65,7 @@ void UIMapRewardView::onRefresh() {
 
 void UIMapRewardView::onGetRewardBtnClick() {
     if (boxIsEmpty()) {
-        PlayerNotice::tips("暂无金币可领取");
+        PlayerOutlets::get().tip("暂无金币可领取");
         return;
     }
     getAutoBoxReward(DataManager::Instance().player, 1);
@@ -74,7 +74,7 @@ void UIMapRewardView::onGetRewardBtnClick() {
 
 void UIMapRewardView::onWatchAdvertiseBtnClick() {
     if (boxIsEmpty()) {
-        PlayerNotice::tips("暂无金币可领取");
+        PlayerOutlets::get().tip("暂无金币可领取");
         return;
     }
     PlayAd(PlayerModule::Instance(), kAutoBoxAdvert, false);

@@ -4,7 +4,7 @@
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "windows/ViewKit.h"
 
 using viewkit::setText;
@@ -141,7 +141,7 @@ void UIMapView::initMenuList() {
 
 void UIMapView::onClickMenuBtn(int32_t mapId) {
     if (DataManager::Instance().player.pass_max_map_id < mapId) {
-        PlayerNotice::tips("请先通关上一地图的最大层数");
+        PlayerOutlets::get().tip("请先通关上一地图的最大层数");
         return;
     }
     chooseMap(mapId);

@@ -1,6 +1,7 @@
 #include "windows/role/UIGodLevelView.h"
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
@@ -110,7 +111,7 @@ void UIGodLevelView::onRefresh() {
                                                    CommonUtil::FormatNumber(getItemCount(player, cost.item)) + "/" +
                                                    CommonUtil::FormatNumber(BigInteger(cost.count)));
         } else {
-            viewkit::setText(*costs[type - 1], "已达最大等级");
+            viewkit::setText(*costs[type - 1], GameString::STRING_COMMON_ERROR_10004);
         }
     }
 }

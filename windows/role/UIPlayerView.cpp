@@ -1,6 +1,7 @@
 #include "windows/role/UIPlayerView.h"
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
@@ -88,7 +89,7 @@ void RolePropertyCell::onRefresh() {
     setText(PropertyLevel, "Lv" + std::to_string(level));
 
     const BigInteger next = levelPrice(level + 1, id);
-    setText(UpgradeCost1, next > BigInteger(0) ? CommonUtil::FormatNumber(next) : "已达最大等级");
+    setText(UpgradeCost1, next > BigInteger(0) ? CommonUtil::FormatNumber(next) : GameString::STRING_COMMON_ERROR_10004);
 
     // Missing or free levels are skipped, not a stop.
     BigInteger sum(0);

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/LotteryRules.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/ViewKit.h"
 
@@ -181,7 +182,7 @@ void UILotteryView::onReduceGroupLevelBtnClick() {
         return;
     }
     choose_group_level = 1;
-    PlayerNotice::tips("已达最低等级");
+    PlayerOutlets::get().tip("已达最低等级");
 }
 
 void UILotteryView::onAddGroupLevelBtnClick() {
@@ -192,7 +193,7 @@ void UILotteryView::onAddGroupLevelBtnClick() {
         return;
     }
     choose_group_level -= 1;
-    PlayerNotice::tips("已达最大等级");
+    PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10004);
 }
 
 void UILotteryView::onGroupDetialPanelMaskBtnClick() { show(GroupDetialPanel, false); }

@@ -5,12 +5,13 @@
 
 #include "core/CommonUtil.h"
 #include "core/GameEvent.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerOutlets.h"
 #include "player/gear/ShopRules.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
 #include "windows/ViewKit.h"
 
@@ -228,18 +229,18 @@ void UIShopView::onShopItemBtnClick(int32_t id) {
 
 void UIShopView::onWatchAdvertiseBtnClick(int32_t k) {
     if (k < 1 || k > 6) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return;
     }
     DataManager& data = DataManager::Instance();
     const PlyAdvertiseInfo& info = data.player.advertise_info;
     const AdvertiseShopSlot& slot = kAdvertiseSlots[static_cast<size_t>(k - 1)];
     if (slotCounter(info, k) >= slot.dailyLimit) {
-        PlayerNotice::tips("次数不足");
+        PlayerOutlets::get().tip(GameString::STRING_COMMON_ERROR_10005);
         return;
     }
     if (!data.isOpenAd()) {
-        PlayerNotice::tips("广告暂未开放");
+        PlayerOutlets::get().tip("广告暂未开放");
         return;
     }
     PlayAd(PlayerModule::Instance(), slot.adType, info.watch_count >= kFreeFromWatchCount);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
 #include "player/DataManager.h"
@@ -106,7 +107,7 @@ void UIBulletView::onRefresh() {
         const int32_t* cost = entry(master.getBullet(level + 1), &MstBullet::costArray, id);
         setText(this->*row.CostItem, cost ? master.getItemName(id) + " " + getItemCount(player, id).toString() + "/" +
                                                 std::to_string(*cost)
-                                          : std::string("已达最大等级"));
+                                          : GameString::STRING_COMMON_ERROR_10004);
         setText(this->*row.Desc, effectText(id, entry(master.getBullet(level), &MstBullet::paramArray, id)));
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameString.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
@@ -108,7 +109,7 @@ void UISwordStarView::onRefresh() {
     show(UpgradeCostCoin, next != nullptr);
     show(UpgradeBtn, next != nullptr);
     if (!next) {
-        setText(UpgradeCostItem, "已达最大等级");
+        setText(UpgradeCostItem, GameString::STRING_COMMON_ERROR_10004);
         return;
     }
     setText(NextLevel, "下一等级：Lv" + std::to_string(level + 1));

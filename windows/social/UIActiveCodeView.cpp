@@ -4,7 +4,7 @@
 #include "online/GiftCodeAnswer.h"
 #include "online/HttpModule.h"
 #include "player/DataManager.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "player/progression/AdvertRewards.h"
 
 const UIWidgetTable<UIActiveCodeView> UIActiveCodeView::widgets{
@@ -31,15 +31,15 @@ void UIActiveCodeView::onGetRewardBtnClick() {
     const std::string code = CodeInput ? CodeInput->text() : std::string();
     PlyPlayer& player = DataManager::Instance().player;
     if (code.empty()) {
-        PlayerNotice::tips("激活码不能为空");
+        PlayerOutlets::get().tip("激活码不能为空");
         return;
     }
     if (!canUseActiveCode(player, code)) {
-        PlayerNotice::tips("已使用过");
+        PlayerOutlets::get().tip("已使用过");
         return;
     }
     if (code == player.tmp_active_code) {
-        PlayerNotice::tips("正在使用中");
+        PlayerOutlets::get().tip("正在使用中");
         return;
     }
     player.tmp_active_code = code;

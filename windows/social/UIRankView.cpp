@@ -11,7 +11,7 @@
 #include "online/HttpAnswers.h"
 #include "online/HttpModule.h"
 #include "platform/json/Json.h"
-#include "player/modules/PlayerNotice.h"
+#include "player/PlayerOutlets.h"
 #include "windows/ViewKit.h"
 
 using viewkit::setText;
@@ -185,7 +185,7 @@ void UIRankView::onRankGetSuccess(const std::string& text) {
         return;
     }
     if (answer.code != 0) {
-        PlayerNotice::tips("排行榜暂时关闭");
+        PlayerOutlets::get().tip("排行榜暂时关闭");
         onMaskBtnClick();
         return;
     }

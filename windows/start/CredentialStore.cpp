@@ -8,11 +8,6 @@ namespace CredentialStore {
 
 namespace {
 
-Backend& backend() {
-    static Backend b;
-    return b;
-}
-
 const SecretSchema* loginSchema() {
     static const SecretSchema schema = [] {
         SecretSchema s{};
@@ -39,14 +34,8 @@ void logStoreError(const char* what, GError* error) {
 
 }  // namespace
 
-Backend setBackend(Backend next) {
-    Backend previous = std::move(backend());
-    backend() = std::move(next);
-    return previous;
-}
-
 std::optional<std::string> lookup(const std::string& account) {
-    if (backend().lookup) return backend().lookup(account);
+    if (CredentialBackend* stand = CredentialBackend::installed()) return stand->lookup(account);
     if (account.empty() || !desktopStoreReachable()) return std::nullopt;
     GError* error = nullptr;
     gchar* found = secret_password_lookup_sync(loginSchema(), nullptr, &error, "account", account.c_str(),
@@ -63,7 +52,7 @@ std::optional<std::string> lookup(const std::string& account) {
 }
 
 bool remember(const std::string& account, const std::string& password) {
-    if (backend().remember) return backend().remember(account, password);
+    if (CredentialBackend* stand = CredentialBackend::installed()) return stand->remember(account, password);
     if (account.empty() || !desktopStoreReachable()) return false;
     GError* error = nullptr;
     const std::string label = "vornakel login " + account;

@@ -3,9 +3,19 @@
 // through libsecret) and only when one is running; otherwise nothing is remembered. It is never written to
 // the preferences or the log.
 
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "core/Installable.h"
+
+// A place for passwords in place of the desktop store (tests); while one is installed the desktop store
+// is not asked.
+class CredentialBackend : public Installable<CredentialBackend> {
+public:
+    virtual ~CredentialBackend() = default;
+    virtual std::optional<std::string> lookup(const std::string& account) = 0;
+    virtual bool remember(const std::string& account, const std::string& password) = 0;
+};
 
 namespace CredentialStore {
 
@@ -13,12 +23,5 @@ namespace CredentialStore {
 std::optional<std::string> lookup(const std::string& account);
 // True when the store kept it.
 bool remember(const std::string& account, const std::string& password);
-
-// A stand-in for the desktop store (tests); empty functions go back to the desktop store.
-struct Backend {
-    std::function<std::optional<std::string>(const std::string& account)> lookup;
-    std::function<bool(const std::string& account, const std::string& password)> remember;
-};
-Backend setBackend(Backend backend);
 
 }  // namespace CredentialStore

@@ -14,7 +14,6 @@
 #include "platform/widgets/Widgets.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
-#include "player/modules/PlayerNotice.h"
 #include "player/modules/PlyPlayerRules.h"
 #include "windows/WindowViews.h"
 
@@ -40,21 +39,19 @@ void forEachObject(engine::GameObject& o, const F& f) {
 struct WindowHarness::Saved {
     platform::FakeClock clock;
     platform::ScopedClock scoped{clock};
+    windowtest::TableWindows services;
+    RecordingOutlets outlets;  // toasts of the rules would lie over the windows: only the toast state shows one
 };
 
 WindowHarness::WindowHarness() : saved_(std::make_unique<Saved>()) {
     windowtest::loadGame();
-    UIManager::configLookup() = [](const std::string& name) { return MasterManager::Instance().GetUIConfig(name); };
     saved_->clock.setUtcSeconds(kStart);
     GameClockState::reset();
     GameClockState::serverTime = kStart;
     DataManager::Release();
     PlayerModule::Release();
     DataManager::Instance().player = fixturePlayer();
-    // Toasts of the rules would lie over the windows: only the toast state shows one.
-    PlayerNotice::showTips = [](const std::string&) {};
-    PlayerNotice::addGainItemMessage = [](int32_t, const BigInteger&) {};
-    PlayerNotice::showSpecialTips = [](const std::string&) {};
+    saved_->outlets.specialsToGame = false;
     engine_ = std::make_unique<engine::Engine>();
     windowtest::createWindowRoot(*engine_);
     NoticeManager::Instance();
@@ -62,10 +59,6 @@ WindowHarness::WindowHarness() : saved_(std::make_unique<Saved>()) {
 
 WindowHarness::~WindowHarness() {
     engine_.reset();
-    PlayerNotice::showTips = nullptr;
-    PlayerNotice::addGainItemMessage = nullptr;
-    PlayerNotice::showSpecialTips = nullptr;
-    UIManager::configLookup() = {};
     DataManager::Release();
     PlayerModule::Release();
     GameClockState::reset();
