@@ -1,15 +1,32 @@
 #include "app/AppServices.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "battle/BattleTemplates.h"
+#include "core/SettingsCheck.h"
+#include "core/StartupChecks.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/RequiredRows.h"
 #include "online/ChannelManager.h"
 #include "online/HttpModule.h"
 #include "online/OnlineStartup.h"
+#include "platform/settings/Settings.h"
 #include "player/DataManager.h"
 #include "player/modules/PlayerModule.h"
 
 bool AppServices::initMasterData() {
     MasterManager::Instance().Init();
     return true;
+}
+
+void AppServices::checkFatalData() {
+    namedCheck("settings", [] { checkSettings(platform::Settings::instance()); });
+    namedCheck("required rows", [] { checkRequiredRows(MasterManager::Instance()); });
+    namedCheck("battle templates", [] {
+        if (const std::string missing = BattleTemplates::firstMissing(); !missing.empty())
+            throw std::runtime_error("the battle template \"" + missing + "\" does not load");
+    });
 }
 
 bool AppServices::initDataManager() {

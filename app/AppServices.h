@@ -7,6 +7,7 @@
 class AppServices : public GameServices {
 public:
     bool initMasterData() override;
+    void checkFatalData() override;
     bool initDataManager() override;
     bool checkGameVersion(TextCallback onSuccess, TextCallback onFail) override;
     void setStoreIds(const std::string& tapGameId, const std::string& tapGameUrl) override;

@@ -9,7 +9,6 @@
 #include "core/NoticeManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ServerAnswer.h"
-#include "core/StartupChecks.h"
 #include "core/UIManager.h"
 #include "platform/device/Device.h"
 #include "platform/json/Json.h"
@@ -77,7 +76,7 @@ void GameLaunch::Start() {
     // The checks run once the tables are there and before anything reads the save.
     if (!runFatalStep([&] {
             there = services.initMasterData();
-            if (there) StartupChecks::runAll();
+            if (there) services.checkFatalData();
         }))
         return;
     if (!there) return stopAt("MasterManager::Init");

@@ -6,7 +6,7 @@
 // login, the channel) are GameServices. The chain runs as far as the required steps are there: a missing
 // one is logged and start-up stops there, cleanly.
 //
-// Fatal data stops the game: when the tables do not load, a start-up check fails (core/StartupChecks.h)
+// Fatal data stops the game: when the tables do not load, a start-up check fails (GameServices::checkFatalData)
 // or the save cannot be read with the settings given, the one message naming the file and the row, key
 // or node (or the setting) is logged as an error, nothing later runs, and the game is asked to quit; the
 // host then ends the process with status 1.

@@ -5,6 +5,7 @@ namespace {
 class NoServices final : public GameServices {
 public:
     bool initMasterData() override { return false; }
+    void checkFatalData() override {}
     bool initDataManager() override { return false; }
     bool checkGameVersion(TextCallback, TextCallback) override { return false; }
     void setStoreIds(const std::string&, const std::string&) override {}

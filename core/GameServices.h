@@ -26,6 +26,9 @@ public:
 
     // ---- Start-up. The three required steps return false when their subsystem is not there: start-up stops.
     virtual bool initMasterData() = 0;  // loads every table, the window table among them
+    // Data the game cannot run with throws (a StartupCheckError naming file and row, key or node, or the
+    // setting); runs once the tables are loaded and before anything reads the save.
+    virtual void checkFatalData() = 0;
     virtual bool initDataManager() = 0;  // the player record from the save or a new player
     virtual bool checkGameVersion(TextCallback onSuccess, TextCallback onFail) = 0;
     virtual void setStoreIds(const std::string& tapGameId, const std::string& tapGameUrl) = 0;

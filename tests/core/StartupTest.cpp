@@ -113,19 +113,14 @@ TEST_F(StartupTest, MissingStepStopsTheChainCleanly) {
 }
 
 TEST_F(StartupTest, ChecksRunOnceTheTablesAreLoadedAndBeforeTheSaveIsRead) {
-    StartupChecks::clear();
-    StartupChecks::add("first", [this] { steps.push_back("check first"); });
-    StartupChecks::add("second", [this] { steps.push_back("check second"); });
-    StartupChecks::add("first", [this] { steps.push_back("check first again"); });  // replaced in its place
-    EXPECT_EQ(StartupChecks::names(), (std::vector<std::string>{"first", "second"}));
+    services.fatalDataCheck = [this] { steps.push_back("checkFatalData"); };
     GameLaunch::ResetStartGame();
     steps.clear();
     eng->loadScene(0);
     eng->runFrame(0.02);
-    StartupChecks::clear();
+    services.fatalDataCheck = nullptr;
     // (the toast window is open already, from the first run of the fixture)
-    EXPECT_EQ(steps, (std::vector<std::string>{"initMasterData", "check first again", "check second", "initDataManager",
-                                     "checkGameVersion"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"initMasterData", "checkFatalData", "initDataManager", "checkGameVersion"}));
     EXPECT_FALSE(GameLaunch::startupFailure());
 }
 
@@ -151,6 +146,11 @@ TEST_F(StartupTest, FatalDataStopsStartUpWithOneMessageAndAsksToQuit) {
         std::vector<std::string>* steps = nullptr;
         bool initMasterData() override { return run("master"); }
         bool initDataManager() override { return run("data"); }
+        void checkFatalData() override {
+            namedCheck("templates", [this] {
+                if (std::string(now->failing) == "check") now->thrower();
+            });
+        }
         bool run(const char* step) {
             steps->push_back(step);
             if (std::string(now->failing) == step) now->thrower();
@@ -160,10 +160,6 @@ TEST_F(StartupTest, FatalDataStopsStartUpWithOneMessageAndAsksToQuit) {
     throwing.steps = &steps;
     for (const Case& c : cases) {
         throwing.now = &c;
-        StartupChecks::clear();
-        StartupChecks::add("templates", [&] {
-            if (std::string(c.failing) == "check") c.thrower();
-        });
         GameLaunch::ResetStartGame();
         platform::clearQuitRequest();
         steps.clear();
@@ -183,7 +179,6 @@ TEST_F(StartupTest, FatalDataStopsStartUpWithOneMessageAndAsksToQuit) {
         EXPECT_TRUE(errors.empty()) << errors.front();  // nothing escaped to the engine's exception boundary
         EXPECT_TRUE(platform::quitRequested());
     }
-    StartupChecks::clear();
     platform::clearQuitRequest();
     GameLaunch::ResetStartGame();
 }

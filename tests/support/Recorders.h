@@ -4,6 +4,7 @@
 // test sets; a test that needs a computed answer overrides the one method.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,7 +52,12 @@ public:
     std::map<int32_t, std::string> itemNames;
     std::map<int32_t, std::string> levelNames;
 
+    std::function<void()> fatalDataCheck;  // what checkFatalData runs, if anything
+
     bool initMasterData() override { return step("initMasterData"); }
+    void checkFatalData() override {
+        if (fatalDataCheck) fatalDataCheck();
+    }
     bool initDataManager() override { return step("initDataManager"); }
     bool checkGameVersion(TextCallback onSuccess, TextCallback onFail) override {
         if (!step("checkGameVersion")) return false;
