@@ -110,6 +110,31 @@ void BM_Recalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculate)->Unit(benchmark::kMicrosecond);
 
+// A copy of the late-game player, the snapshot a save request hands to the writer thread.
+void BM_PlayerCopy(benchmark::State& state) {
+    setUpOnce();
+    const PlyPlayer p = lateGamePlayer();
+    for (auto _ : state) {
+        PlyPlayer copy = p;
+        benchmark::DoNotOptimize(copy.coin);
+    }
+}
+BENCHMARK(BM_PlayerCopy)->Unit(benchmark::kMicrosecond);
+
+// The same assigned over an earlier copy, as a save request reuses the copy the writer is done with.
+void BM_PlayerCopyIntoEarlierCopy(benchmark::State& state) {
+    setUpOnce();
+    PlyPlayer p = lateGamePlayer();
+    PlyPlayer copy = p;
+    int64_t step = 0;
+    for (auto _ : state) {
+        p.coin += BigInteger(++step);
+        copy = p;
+        benchmark::DoNotOptimize(copy.coin);
+    }
+}
+BENCHMARK(BM_PlayerCopyIntoEarlierCopy)->Unit(benchmark::kMicrosecond);
+
 // A busy disk: a thread that writes four megabytes and syncs them, over and over, beside the store.
 class SlowDisk {
 public:
