@@ -15,7 +15,7 @@
 #include "app/IdlePlayer.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleHost.h"
-#include "battle/BattleTemplates.h"
+#include "core/GameLaunch.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -115,8 +115,6 @@ int GameHost::run()
         engine = std::make_unique<engine::Engine>();
         engine::registerWidgets();
         wireGameSubsystems();
-        if (const std::string missing = BattleTemplates::firstMissing(); !missing.empty())
-            throw std::runtime_error("the battle template \"" + missing + "\" does not load");
         engine->loadScene(0);
         if (settings.getBool("BattleScene"))
             BattleHost::Instance().Startup();
@@ -194,6 +192,10 @@ int GameHost::run()
         if (!line_.fast && !windowed)
             std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(gameSeconds));
     }
+
+    // Fatal data stopped start-up: the message is logged already.
+    if (GameLaunch::startupFailure())
+        exitCode = 1;
 
     // Quit hooks write what is pending before anything goes away.
     engine->sendApplicationQuit();

@@ -1,14 +1,21 @@
 #include "app/GameWiring.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "battle/BattleComponents.h"
 #include "battle/BattleHost.h"
 #include "battle/BattleModule.h"
+#include "battle/BattleTemplates.h"
 #include "core/CoreComponents.h"
 #include "core/GameLaunch.h"
 #include "core/NoticeManager.h"
+#include "core/SettingsCheck.h"
+#include "core/StartupChecks.h"
 #include "core/StringManager.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/RequiredRows.h"
 #include "online/ChannelManager.h"
 #include "online/OnlineStartup.h"
 #include "player/PlayerStartup.h"
@@ -16,6 +23,7 @@
 #include "player/gear/GearRules.h"
 #include "player/progression/AdvertRewards.h"
 #include "player/progression/TaskRules.h"
+#include "platform/settings/Settings.h"
 #include "windows/WindowViews.h"
 #include "player/modules/PlayerModule.h"
 
@@ -31,6 +39,14 @@ void wireGameSubsystems()
             return row ? row->name : std::string();
         });
     };
+
+    // Fatal data stops start-up; further checks join these (see core/StartupChecks.h).
+    StartupChecks::add("settings", [] { checkSettings(platform::Settings::instance()); });
+    StartupChecks::add("required rows", [] { checkRequiredRows(MasterManager::Instance()); });
+    StartupChecks::add("battle templates", [] {
+        if (const std::string missing = BattleTemplates::firstMissing(); !missing.empty())
+            throw std::runtime_error("the battle template \"" + missing + "\" does not load");
+    });
 
     registerWindowViews();
     registerPlayerHooks();

@@ -88,8 +88,9 @@ void BattleHost::syncSkills() {
     std::vector<SkillInfo> skills;
     for (const auto& [slot, worn] : DataManager::Instance().player.skill_wear_array) {
         if (worn.value <= 0) continue;
+        const auto wornId = worn.value;  // a lambda cannot name a structured binding before clang 16
         auto kept = std::find_if(hero.skillArray.begin(), hero.skillArray.end(),
-                                 [&](const SkillInfo& s) { return s.skill_id == worn.value; });
+                                 [&](const SkillInfo& s) { return s.skill_id == wornId; });
         if (kept != hero.skillArray.end()) {
             skills.push_back(*kept);  // a skill that stays keeps its timer
             continue;

@@ -82,3 +82,20 @@ function(vk_link_resources target)
                      COMMAND ${CMAKE_COMMAND} -E create_symlink ${relative} ${CMAKE_CURRENT_BINARY_DIR}/resources
                      VERBATIM)
 endfunction()
+
+# vk_fuzz(NAME SOURCE [DEPS lib...]): a fuzz target from one source defining LLVMFuzzerTestOneInput (and, if it
+# needs one, LLVMFuzzerInitialize). With VORNAKEL_FUZZ it is a libFuzzer binary; otherwise Replay.cpp beside it
+# runs the inputs it is given once. ctest replays corpus/NAME with it in every build.
+function(vk_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Threads::Threads)
+  target_compile_definitions(${name} PRIVATE VORNAKEL_RESOURCE_DIR="${VORNAKEL_RESOURCE_DIR}")
+  if(VORNAKEL_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Replay.cpp)
+  endif()
+  add_test(NAME ${name}.corpus COMMAND ${name} -runs=0 ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  set_tests_properties(${name}.corpus PROPERTIES TIMEOUT 120)
+endfunction()

@@ -8,14 +8,17 @@
 #include "core/GameManager.h"
 #include "core/NoticeManager.h"
 #include "core/ObjectPoolManager.h"
+#include "core/StartupChecks.h"
 #include "core/UIManager.h"
 #include "platform/device/Device.h"
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 
 namespace {
 
 bool startedGame = false;
+std::optional<std::string> failure;
 
 void stopAt(const char* step) {
     engine::Debug::Log(std::string("GameLaunch: ") + step + " is not available yet; start-up stops here");
@@ -47,7 +50,26 @@ StartupHooks& GameLaunch::hooks() {
 }
 
 bool GameLaunch::hasStartedGame() { return startedGame; }
-void GameLaunch::ResetStartGame() { startedGame = false; }
+void GameLaunch::ResetStartGame() {
+    startedGame = false;
+    failure.reset();
+}
+const std::optional<std::string>& GameLaunch::startupFailure() { return failure; }
+
+bool GameLaunch::runFatalStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    // Straight to the process log: one line, not once per engine log listener.
+    platform::logError("start-up stopped: " + *failure);
+    platform::quit();
+    return false;
+}
 
 void GameLaunch::Init() { engine::Debug::Log("GameLaunch init"); }
 
@@ -55,11 +77,16 @@ void GameLaunch::Start() {
     StartupHooks& h = hooks();
     ObjectPoolManager::Instance().Startup();
     if (!h.initMasterData) return stopAt("MasterManager::Init");
-    h.initMasterData();
+    // The checks run once the tables are there and before anything reads the save.
+    if (!runFatalStep([&h] {
+            h.initMasterData();
+            StartupChecks::runAll();
+        }))
+        return;
     GameConst::Instance().Init();
     UIManager::Instance().Startup();
     if (!h.initDataManager) return stopAt("DataManager::Init");
-    h.initDataManager();
+    if (!runFatalStep(h.initDataManager)) return;
     NoticeManager::Instance().Startup();
     if (!h.checkGameVersion) return stopAt("HttpModule::checkGameVersion");
     engine::Handle<GameLaunch> self(this);

@@ -6,8 +6,14 @@
 // login, the channel) are hooks those subsystems fill in at start-up through GameLaunch::hooks(). The
 // chain runs as far as the hooks that are set: a missing required hook is logged and start-up stops
 // there, cleanly; a missing optional one is logged and skipped.
+//
+// Fatal data stops the game: when the tables do not load, a start-up check fails (core/StartupChecks.h)
+// or the save cannot be read with the settings given, the one message naming the file and the row, key
+// or node (or the setting) is logged as an error, nothing later runs, and the game is asked to quit; the
+// host then ends the process with status 1.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/MonoSingleton.h"
@@ -42,9 +48,15 @@ public:
     void StartTapLogin();
 
     static bool hasStartedGame();
-    // Lets StartGame run again (a fresh run in the same process: tests).
+    // Lets StartGame run again and forgets a start-up failure (a fresh run in the same process: tests).
     static void ResetStartGame();
+    // The message of the fatal problem that stopped start-up, if one did.
+    static const std::optional<std::string>& startupFailure();
 
 protected:
     void Start() override;  // the start-up sequence
+
+private:
+    // Runs one step of the first frame; an exception from it is fatal. False when start-up stopped.
+    bool runFatalStep(const std::function<void()>& step);
 };

@@ -22,7 +22,11 @@ std::string Crypto::aesEncode(std::string_view cInputString, std::string_view cK
 }
 
 std::optional<std::string> Crypto::aesDecode(std::string_view cInputString, std::string_view cKey) {
-    return platform::aesDecryptFromBase64(cInputString, cKey, saveVector());
+    const std::string vector = saveVector();
+    if (cKey.size() != 32 || vector.size() != 16)
+        throw std::invalid_argument("the save cipher needs a 32-byte key (\"GameUrlKey1\") and a 16-byte vector "
+                                    "(\"GameUrlIv\")");
+    return platform::aesDecryptFromBase64(cInputString, cKey, vector);
 }
 
 std::string Crypto::encryptXXTEA(const std::vector<uint8_t>& data, const std::vector<uint8_t>& key) {

@@ -13,7 +13,8 @@ public:
     // 32 bytes; another length throws std::invalid_argument.
     static std::string aesEncode(std::string_view cInputString, std::string_view cKey);
     // The reverse, every deciphered byte kept (the padding stays as trailing NULs); nullopt when the text is
-    // not Base64 of whole blocks or the key has the wrong length.
+    // not Base64 of whole blocks. A key or vector of the wrong length throws std::invalid_argument: it says
+    // nothing about the text, so no save is ever judged unreadable by it.
     static std::optional<std::string> aesDecode(std::string_view cInputString, std::string_view cKey);
 
     static std::string encryptXXTEA(const std::vector<uint8_t>& data, const std::vector<uint8_t>& key);

@@ -26,6 +26,8 @@ struct WebClient::Impl {
         curl_slist* headers = nullptr;
         std::string requestBody;  // must outlive the transfer: libcurl reads it in place
         std::string responseBody;
+        std::size_t maxAnswerBytes = kMaxAnswerBytes;
+        bool answerTooLarge = false;
         std::string statusLine;
         char errorBuffer[CURL_ERROR_SIZE] = {};
         WebCallback onDone;
@@ -45,8 +47,16 @@ struct WebClient::Impl {
     bool polling = false;
 
     static size_t onBody(char* data, size_t size, size_t count, void* user) {
-        static_cast<Transfer*>(user)->responseBody.append(data, size * count);
-        return size * count;
+        auto* t = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (bytes > t->maxAnswerBytes - t->responseBody.size()) {
+            // Returning less than was handed over ends the transfer; what came so far is dropped.
+            t->answerTooLarge = true;
+            std::string().swap(t->responseBody);
+            return 0;
+        }
+        t->responseBody.append(data, bytes);
+        return bytes;
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -75,6 +85,9 @@ struct WebClient::Impl {
         set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
         set(curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::onHeader));
         set(curl_easy_setopt(e, CURLOPT_HEADERDATA, &t));
+        // An announced length beyond the cap is refused before any of the body comes in.
+        t.maxAnswerBytes = request.maxAnswerBytes;
+        set(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxAnswerBytes)));
         if (request.timeoutSeconds > 0) {
             set(curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds)));
             set(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.timeoutSeconds)));
@@ -107,6 +120,11 @@ struct WebClient::Impl {
         WebResult r;
         r.finished = true;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.statusCode);
+        if (t.answerTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            r.networkError = true;
+            r.error = "answer larger than " + std::to_string(t.maxAnswerBytes) + " bytes";
+            return r;
+        }
         if (code != CURLE_OK) {
             r.networkError = true;
             r.timedOut = code == CURLE_OPERATION_TIMEDOUT;

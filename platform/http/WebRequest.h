@@ -15,12 +15,18 @@ enum class HttpMethod { Get, Post };
 
 using FieldList = std::vector<std::pair<std::string, std::string>>;
 
+// The largest answer body taken in by default: well above the largest real answer (a cloud save of at most
+// 1 MB in its JSON answer), far below what would hurt memory or the log.
+inline constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
+
 struct WebRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;       // complete address, query string included; only http and https are fetched
     FieldList headers;     // name, value; sent in this order
     std::string body;      // POST only; sent as it is (may be empty)
     int timeoutSeconds = 10;  // whole request, connecting included; 0 or less: no limit
+    // A longer answer body ends the transfer as a network error, and nothing of it is kept.
+    std::size_t maxAnswerBytes = kMaxAnswerBytes;
 };
 
 struct WebResult {
@@ -30,7 +36,7 @@ struct WebResult {
     bool timedOut = false;      // the network error was the time-out
     bool httpError = false;     // an answer with status 400 or more
     std::string error;          // what went wrong; empty on success
-    std::string body;           // answer body, also kept for an HTTP error
+    std::string body;           // answer body, also kept for an HTTP error; empty for an answer over the cap
 
     bool succeeded() const { return finished && !networkError && !httpError; }
 };

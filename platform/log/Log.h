@@ -1,7 +1,11 @@
 #pragma once
 // The process log: normal and error lines to standard error and, once a file is opened, to that file.
 // Safe to call from any thread. Registered secret texts are masked in every line before it goes out.
+// Lines carry outside text (server answers, error texts), so every line is made safe as it is written:
+// control characters and line breaks are escaped, so one call is always one line, and a line is cut to
+// kMaxLogLineBytes, so no answer can flood the log.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -12,6 +16,15 @@
 namespace platform {
 
 enum class LogLevel { Info, Error };
+
+// The longest text a line carries, its escapes counted; a longer one keeps its start and says how much went.
+inline constexpr std::size_t kMaxLogLineBytes = 4096;
+
+// The text as one printable line: "\n", "\r" and "\t" for those characters, "\xHH" for other control bytes
+// and for bytes that are not UTF-8, "\uHHHH" for the C1 controls and the Unicode line and paragraph
+// separators; other UTF-8 text stays as it is. Beyond maxBytes the text is cut at a whole character and
+// "... [N more bytes]" (N counted in the original text) follows.
+std::string logSafe(std::string_view text, std::size_t maxBytes = kMaxLogLineBytes);
 
 void logInfo(std::string_view text);
 void logError(std::string_view text);
@@ -28,7 +41,8 @@ void setLogToStderr(bool on);
 void addLogSecret(std::string secret);
 void clearLogSecrets();
 
-// The hook sees each line after masking; it runs under the log's lock, so it must not log itself.
+// The hook sees each line as it is written (masked, escaped and cut); it runs under the log's lock, so it must
+// not log itself.
 using LogHook = std::function<void(LogLevel, std::string_view)>;
 LogHook setLogHook(LogHook hook);  // returns the previous hook
 

@@ -5,7 +5,11 @@
 #include "core/GameConst.h"
 #include "core/GameEvent.h"
 #include "core/ObjectPoolManager.h"
+#include "core/SettingsCheck.h"
+#include "core/StartupChecks.h"
+#include "platform/device/Device.h"
 #include "platform/folders/Folders.h"
+#include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -121,6 +125,116 @@ TEST_F(StartupTest, MissingStepStopsTheChainCleanly) {
     EXPECT_EQ(steps, (std::vector<std::string>{"master"}));
     EXPECT_EQ(countLogs("GameLaunch: DataManager::Init is not available yet; start-up stops here"), 1);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StartupTest, ChecksRunOnceTheTablesAreLoadedAndBeforeTheSaveIsRead) {
+    StartupChecks::clear();
+    StartupChecks::add("first", [this] { steps.push_back("check first"); });
+    StartupChecks::add("second", [this] { steps.push_back("check second"); });
+    StartupChecks::add("first", [this] { steps.push_back("check first again"); });  // replaced in its place
+    EXPECT_EQ(StartupChecks::names(), (std::vector<std::string>{"first", "second"}));
+    GameLaunch::ResetStartGame();
+    steps.clear();
+    eng->loadScene(0);
+    eng->runFrame(0.02);
+    StartupChecks::clear();
+    // (the toast window is open already, from the first run of the fixture)
+    EXPECT_EQ(steps, (std::vector<std::string>{"master", "check first again", "check second", "data", "version"}));
+    EXPECT_FALSE(GameLaunch::startupFailure());
+}
+
+TEST_F(StartupTest, FatalDataStopsStartUpWithOneMessageAndAsksToQuit) {
+    struct Case {
+        const char* failing;  // the step that throws
+        std::function<void()> thrower;
+        std::string message;
+        std::vector<std::string> steps;
+    };
+    const std::string tableError = "Config/MstMapConfig: row 3: key \"total_level\": expected int, found double";
+    const Case cases[] = {
+        {"master", [&] { throw std::runtime_error(tableError); }, tableError, {"master"}},
+        {"check", [] { throw StartupCheckError("Config/MstParamConfig", "row id 1", "missing"); },
+         "Config/MstParamConfig: row id 1: missing", {"master"}},
+        {"check", [] { throw std::invalid_argument("no such node"); }, "templates: no such node", {"master"}},
+        {"data", [] { throw std::invalid_argument("the save cipher needs a 32-byte key"); },
+         "the save cipher needs a 32-byte key", {"master", "data"}},
+    };
+    for (const Case& c : cases) {
+        StartupHooks& h = GameLaunch::hooks();
+        h.initMasterData = [&] {
+            steps.push_back("master");
+            if (std::string(c.failing) == "master") c.thrower();
+        };
+        StartupChecks::clear();
+        StartupChecks::add("templates", [&] {
+            if (std::string(c.failing) == "check") c.thrower();
+        });
+        h.initDataManager = [&] {
+            steps.push_back("data");
+            if (std::string(c.failing) == "data") c.thrower();
+        };
+        GameLaunch::ResetStartGame();
+        platform::clearQuitRequest();
+        steps.clear();
+        errors.clear();
+        platform::LogCapture log;
+        eng->loadScene(0);
+        eng->runFrame(0.02);
+        eng->runFrame(0.02);
+
+        EXPECT_EQ(steps, c.steps) << c.message;
+        ASSERT_TRUE(GameLaunch::startupFailure()) << c.message;
+        EXPECT_EQ(*GameLaunch::startupFailure(), c.message);
+        int errorLines = 0;
+        for (const auto& line : log.lines()) errorLines += line.level == platform::LogLevel::Error;
+        EXPECT_EQ(errorLines, 1) << c.message;
+        EXPECT_TRUE(log.contains("start-up stopped: " + c.message));
+        EXPECT_TRUE(errors.empty()) << errors.front();  // nothing escaped to the engine's exception boundary
+        EXPECT_TRUE(platform::quitRequested());
+    }
+    StartupChecks::clear();
+    platform::clearQuitRequest();
+    GameLaunch::ResetStartGame();
+}
+
+TEST(SettingsCheckTest, SavePathAndEveryCipherKeyAndVectorAreCheckedWithoutShowingTheirValues) {
+    struct Case {
+        std::string assignment;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"SavePath=", "settings: \"SavePath\": must not be empty (the key of the local save in the save store)"},
+        {"GameUrlKey1=" + std::string(31, 'k'),
+         "settings: \"GameUrlKey1\": must be 32 bytes, not 31 (the AES-256 key of the save cipher)"},
+        {"GameUrlKey1=" + std::string(33, 'k'), "settings: \"GameUrlKey1\": must be 32 bytes, not 33"},
+        {"GameUrlIv=" + std::string(15, 'v'), "settings: \"GameUrlIv\": must be 16 bytes, not 15"},
+        {"GameUrlIv=", "settings: \"GameUrlIv\": must be 16 bytes, not 0"},
+        {"GameEncryptoKey=" + std::string(16, 'e'), "settings: \"GameEncryptoKey\": must be 32 bytes, not 16"},
+        {"GameUrlKey1=" + std::string(32, 'k'), ""},
+    };
+    for (const Case& c : cases) {
+        platform::Settings settings;
+        std::vector<std::string> overrides;
+        if (!c.assignment.empty()) overrides.push_back(c.assignment);
+        settings.load(platform::Settings::defaultsFile(), {}, overrides);
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(checkSettings(settings)) << c.assignment;
+            continue;
+        }
+        try {
+            checkSettings(settings);
+            ADD_FAILURE() << c.assignment << " was accepted";
+        } catch (const StartupCheckError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(c.message, 0), 0u) << what;
+            const std::string value = c.assignment.substr(c.assignment.find('=') + 1);
+            if (!value.empty()) {
+                EXPECT_EQ(what.find(value), std::string::npos) << what;
+            }
+        }
+    }
+    platform::clearLogSecrets();
 }
 
 TEST(MonoSingletonTest, MadeUnderBootKeptAcrossScenesAndRemadeAfterDestroy) {

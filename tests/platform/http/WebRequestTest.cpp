@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -21,10 +22,34 @@ using namespace platform;
 
 namespace {
 
-// A real HTTP server on a free loopback port, on its own thread. "/slow" holds its answer until released.
+// Sends `total` bytes of 'x' from one small buffer, so the server itself never holds a large answer.
+bool streamBytes(size_t offset, size_t total, httplib::DataSink& sink) {
+    static const std::string block(64 * 1024, 'x');
+    if (offset >= total) return true;
+    return sink.write(block.data(), std::min(block.size(), total - offset));
+}
+
+// A real HTTP server on a free loopback port, on its own thread. "/slow" holds its answer until released;
+// "/chunked/N" and "/sized/N" answer N bytes, without and with an announced length.
 class LoopbackServer {
 public:
     LoopbackServer() {
+        server_.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t total = std::stoull(req.matches[1]);
+            res.set_chunked_content_provider("text/plain", [total](size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                return streamBytes(offset, total, sink);
+            });
+        });
+        server_.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t total = std::stoull(req.matches[1]);
+            res.set_content_provider(total, "text/plain", [total](size_t offset, size_t, httplib::DataSink& sink) {
+                return streamBytes(offset, total, sink);
+            });
+        });
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello 世界", "text/plain");
         });
@@ -154,6 +179,16 @@ WebRequest get(std::string url, int timeout = 10) {
     return r;
 }
 
+// The process's peak resident memory in KiB since the last resetPeakMemory().
+long peakMemoryKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 }  // namespace
 
 TEST(WebClient, OkAnswerIsSuccessWithStatusAndBody) {
@@ -200,6 +235,47 @@ TEST(WebClient, ErrorStatusesAndUnreachableAddressesAreNeverSuccess) {
     const WebResult failed = fetch(client, get(server.url("/fail")));
     EXPECT_EQ(failed.error, "HTTP/1.1 500 Internal Server Error");
     EXPECT_EQ(failed.body, "broken");
+}
+
+TEST(WebClient, AnswersAreTakenUpToTheCapAndRefusedBeyondIt) {
+    LoopbackServer server;
+    WebClient client;
+    for (const std::string kind : {"chunked", "sized"}) {
+        WebRequest request = get(server.url("/" + kind + "/1000"));
+        request.maxAnswerBytes = 1000;
+        const WebResult whole = fetch(client, request);
+        EXPECT_TRUE(whole.succeeded()) << kind << ": " << whole.error;
+        EXPECT_EQ(whole.body.size(), 1000u) << kind;
+
+        request.url = server.url("/" + kind + "/1001");
+        const WebResult over = fetch(client, request);
+        EXPECT_FALSE(over.succeeded()) << kind;
+        EXPECT_TRUE(over.networkError) << kind;
+        EXPECT_FALSE(over.timedOut) << kind;
+        EXPECT_EQ(over.error, "answer larger than 1000 bytes") << kind;
+        EXPECT_EQ(over.body, "") << kind;
+    }
+}
+
+TEST(WebClient, AFiftyMegabyteAnswerIsRefusedWithoutGrowingMemory) {
+    LoopbackServer server;
+    WebClient client;
+    for (const std::string kind : {"chunked", "sized"}) {
+        // Memory for an answer just over the cap, then for one of 50 MB: the same, however long the answer.
+        long grown[2] = {0, 0};
+        const size_t sizes[2] = {2 * kMaxAnswerBytes, 50u * 1024 * 1024};
+        for (int i = 0; i < 2; ++i) {
+            resetPeakMemory();
+            const long before = peakMemoryKib();
+            const WebResult r = fetch(client, get(server.url("/" + kind + "/" + std::to_string(sizes[i]))));
+            grown[i] = peakMemoryKib() - before;
+            EXPECT_TRUE(r.networkError) << kind << " " << sizes[i];
+            EXPECT_EQ(r.error, "answer larger than " + std::to_string(kMaxAnswerBytes) + " bytes") << kind;
+            EXPECT_EQ(r.body, "") << kind;
+        }
+        // Taking the 50 MB in would add 100 MB at least (its string and the copy handed over).
+        EXPECT_LT(grown[1], grown[0] + 8 * 1024) << kind << ": " << grown[0] << " KiB, then " << grown[1] << " KiB";
+    }
 }
 
 TEST(WebClient, SlowAnswerBeyondTheTimeOutIsATimeOutFailure) {

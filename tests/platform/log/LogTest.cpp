@@ -112,6 +112,56 @@ TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     }
 }
 
+TEST_F(LogTest, OutsideTextCannotForgeALineOrReachTheTerminalAsControls) {
+    const fs::path file = dir_ / "f.log";
+    platform::openLogFile(file);
+    platform::LogCapture capture;
+    const std::string answer =
+        "{\"code\":0}\r\n2026-01-01T00:00:00.000Z ERROR forged: save deleted by server\x1b[2J\x1b[H\xc2\x9b" "31m";
+    platform::logInfo("onCheckGameVersionSuccess " + answer);
+
+    const auto lines = fileLines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with(
+        " INFO onCheckGameVersionSuccess {\"code\":0}\\r\\n2026-01-01T00:00:00.000Z ERROR forged: save deleted by "
+        "server\\x1B[2J\\x1B[H\\u009B31m"))
+        << lines[0];
+    EXPECT_EQ(capture.lines().at(0).text.find('\x1b'), std::string::npos);
+}
+
+TEST_F(LogTest, LogSafeEscapesControlsAndBadBytesAndKeepsOtherText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain ASCII {\"a\": [1, 2]}", "plain ASCII {\"a\": [1, 2]}"},
+        {"勇者 获得 金币", "勇者 获得 金币"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {std::string("nul\0bel\a del\x7f", 13), "nul\\x00bel\\x07 del\\x7F"},
+        {"c1 \xc2\x85 \xc2\x9f kept \xc2\xa0", "c1 \\u0085 \\u009F kept \xc2\xa0"},
+        {"sep \xe2\x80\xa8 \xe2\x80\xa9", "sep \\u2028 \\u2029"},
+        {"bad \xff \xc0\xaf \xed\xa0\x80 \xe4\xb8", "bad \\xFF \\xC0\\xAF \\xED\\xA0\\x80 \\xE4\\xB8"},
+        {"emoji \xf0\x9f\x98\x80", "emoji \xf0\x9f\x98\x80"},
+    };
+    for (const auto& [text, safe] : cases) EXPECT_EQ(platform::logSafe(text), safe) << text;
+
+    // The cut falls between whole characters and escapes, and says how much of the original went.
+    EXPECT_EQ(platform::logSafe("abcdef", 4), "abcd... [2 more bytes]");
+    EXPECT_EQ(platform::logSafe("ab勇者", 4), "ab... [6 more bytes]");
+    EXPECT_EQ(platform::logSafe("abc\n", 4), "abc... [1 more bytes]");
+    EXPECT_EQ(platform::logSafe("abcd", 4), "abcd");
+}
+
+TEST_F(LogTest, AHugeLineIsCutToItsStart) {
+    const fs::path file = dir_ / "h.log";
+    platform::openLogFile(file);
+    platform::logInfo("onGetServerTimeSuccess " + std::string(8 * 1024 * 1024, 'x'));
+    const auto lines = fileLines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" INFO onGetServerTimeSuccess xxx"), std::string::npos);
+    EXPECT_TRUE(lines[0].ends_with("... [" + std::to_string(8 * 1024 * 1024 + 23 - platform::kMaxLogLineBytes) +
+                                   " more bytes]"))
+        << lines[0].substr(lines[0].size() - 40);
+    EXPECT_LT(lines[0].size(), platform::kMaxLogLineBytes + 64);
+}
+
 TEST_F(LogTest, CaptureRestoresTheEarlierHook) {
     std::vector<std::string> outer;
     platform::setLogHook([&outer](platform::LogLevel, std::string_view text) { outer.emplace_back(text); });
