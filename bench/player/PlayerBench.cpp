@@ -2,12 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -182,13 +184,17 @@ void runSaves(benchmark::State& state, bool waitForEach) {
     DataManager& dm = DataManager::Instance();
     dm.player = lateGamePlayer();
     int64_t step = 0;
+    std::vector<double> requestMicroseconds;  // each request alone: a frame feels the worst, not the mean
     for (auto _ : state) {
         changeRecord(dm.player, ++step);
         if (waitForEach) {
             if (!dm.save()) state.SkipWithError("save failed");
             continue;
         }
+        const auto start = std::chrono::steady_clock::now();
         if (!dm.requestSave()) state.SkipWithError("save not handed over");
+        requestMicroseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         state.ResumeTiming();
@@ -196,6 +202,11 @@ void runSaves(benchmark::State& state, bool waitForEach) {
     dm.waitForSaves();
     if (dm.takeSaveFailure()) state.SkipWithError("a save failed");
     state.counters["save_bytes"] = static_cast<double>(dm.getSaveContent().size());
+    if (!requestMicroseconds.empty()) {
+        std::sort(requestMicroseconds.begin(), requestMicroseconds.end());
+        state.counters["p99_us"] = requestMicroseconds[requestMicroseconds.size() * 99 / 100];
+        state.counters["max_us"] = requestMicroseconds.back();
+    }
 }
 
 void BM_FullSave(benchmark::State& state) { runSaves(state, true); }
