@@ -2,6 +2,16 @@
 
 #include <utility>
 
+namespace {
+
+// Copies kept for reuse at most. The pool holds no more than were ever out at once: saves asked for once a
+// second have one or two out; asked for faster than the disk takes them, one is written, one waits and up
+// to eight replaced ones wait for the writer thread to drop them. A request that finds none free makes a
+// fresh copy, which costs several times a reused one.
+constexpr size_t kKept = 10;
+
+}  // namespace
+
 std::shared_ptr<const PlyPlayer> PlayerSnapshots::copyOf(const PlyPlayer& player) {
     std::unique_ptr<PlyPlayer> copy;
     {

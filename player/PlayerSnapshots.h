@@ -17,11 +17,6 @@ public:
     // A copy of the player that may be read on any thread; once its last holder lets go it is kept for reuse.
     std::shared_ptr<const PlyPlayer> copyOf(const PlyPlayer& player);
 
-    // Copies kept for reuse at most. Saves asked for once a second have one or two out at a time; asked for
-    // faster than the disk takes them, one is written, one waits and replaced ones wait for the writer to
-    // drop them, and a request that finds none free makes a fresh copy.
-    static constexpr size_t kKept = 4;
-
 private:
     PlayerSnapshots() = default;
     void giveBack(PlyPlayer* copy);
