@@ -42,6 +42,47 @@ function(vk_library name)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  vk_layered(${name})
+endfunction()
+
+# vk_layered(TARGET): TARGET is a library whose includes the layering check holds to its link list.
+function(vk_layered target)
+  set_property(GLOBAL APPEND PROPERTY VK_LAYERED_LIBRARIES ${target})
+endfunction()
+
+# vk_check_layering(): after every library is defined, a build step that fails, naming file and line, when a library
+# includes one it does not link, or links one it includes nothing of. The link lists are the one declaration.
+function(vk_check_layering)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_property(libraries GLOBAL PROPERTY VK_LAYERED_LIBRARIES)
+  set(table "")
+  set(sources "")
+  foreach(library ${libraries})
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(deps ${library} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(deps ${library} LINK_LIBRARIES)
+    endif()
+    if(NOT deps)
+      set(deps "")
+    endif()
+    get_target_property(dir ${library} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
+    string(APPEND table "${library}\t${folder}\t${deps}\n")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
+    list(APPEND sources ${files})
+  endforeach()
+  set(table_file ${CMAKE_BINARY_DIR}/layering.txt)
+  file(GENERATE OUTPUT ${table_file} CONTENT "${table}")
+  set(stamp ${CMAKE_BINARY_DIR}/layering.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_layering.py ${CMAKE_SOURCE_DIR} ${table_file}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tools/check_layering.py ${table_file} ${sources}
+                     COMMENT "Checking that each library includes exactly what it links"
+                     VERBATIM)
+  add_custom_target(check_layering ALL DEPENDS ${stamp})
 endfunction()
 
 # vk_test(NAME [DEPS lib...]): one GoogleTest executable from every .cpp in the current folder; ctest runs each case.

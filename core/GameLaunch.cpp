@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/NoticeManager.h"
 #include "core/ObjectPoolManager.h"
+#include "core/ServerAnswer.h"
 #include "core/StartupChecks.h"
 #include "core/UIManager.h"
 #include "platform/device/Device.h"
@@ -100,12 +101,9 @@ void GameLaunch::Start() {
 }
 
 void GameLaunch::onCheckGameVersionSuccess(const std::string& responseJson) {
-    engine::Debug::Log("onCheckGameVersionSuccess " + responseJson);
-    const platform::JsonValue json = platform::parseJson(responseJson);
-    if (json.isNull()) {
-        engine::Debug::Log("onCheckGameVersionSuccess error" + responseJson);
-        return;
-    }
+    const std::optional<platform::JsonValue> answer = readLoggedAnswer("onCheckGameVersionSuccess", responseJson);
+    if (!answer) return;
+    const platform::JsonValue& json = *answer;
     const int code = json["code"].asInt();
     if (code != 0) {
         engine::Debug::Log("onCheckGameVersionSuccess error code:" + std::to_string(code));

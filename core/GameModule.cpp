@@ -1,5 +1,6 @@
 #include "core/GameModule.h"
 
+#include "core/ServerAnswer.h"
 #include "core/TimeUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/json/Json.h"
@@ -32,12 +33,9 @@ void GameModule::onUpdateSecond() {
 }
 
 void GameModule::onGetServerTimeSuccess(const std::string& responseJson) {
-    engine::Debug::Log("onGetServerTimeSuccess " + responseJson);
-    const platform::JsonValue json = platform::parseJson(responseJson);
-    if (json.isNull()) {
-        engine::Debug::Log("onGetServerTimeSuccess error" + responseJson);
-        return;
-    }
+    const std::optional<platform::JsonValue> answer = readLoggedAnswer("onGetServerTimeSuccess", responseJson);
+    if (!answer) return;
+    const platform::JsonValue& json = *answer;
     const int32_t time = json["time"].asInt();
     GameClockState::serverTime = time;
     GameClockState::systemDeltaTime = 0.0;

@@ -1,6 +1,6 @@
 #include "core/UIManager.h"
 
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "platform/engine/Template.h"
 
 namespace {

@@ -22,7 +22,6 @@
 #include "masterdata/MstItemTables.h"
 #include "masterdata/MstRewardTables.h"
 #include "masterdata/OrderedMap.h"
-#include "masterdata/UIConfig.h"
 
 template <class T>
 using MstTable = OrderedMap<int32_t, T>;
@@ -45,7 +44,7 @@ public:
     // The resource paths of the tables, in load order.
     static const std::vector<std::string>& tablePaths();
 
-    OrderedMap<std::string, UIConfig> uiConfigDict;
+    OrderedMap<std::string, UIConfigRow> uiConfigDict;
     MstTable<MstItem> MstItemDict;
     MstTable<MstLevel> MstLevelDict;
     MstTable<MstAccumulativeAdvertise> MstAccumulativeAdvertiseDict;

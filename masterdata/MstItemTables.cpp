@@ -1,15 +1,12 @@
 #include "masterdata/MstItemTables.h"
 
 #include "masterdata/ConfigReader.h"
-#include "masterdata/UIConfig.h"
 
 using namespace ConfigReader;
 
-UIConfig::UIConfig(const platform::JsonValue& row)
-    : name(readString(row, "name")),
-      layer(readString(row, "layer")),
-      view(readString(row, "view")),
-      prefab_path(readString(row, "prefab_path")) {}
+UIConfigRow::UIConfigRow(const platform::JsonValue& row)
+    : UIConfig{readString(row, "name"), readString(row, "layer"), readString(row, "view"),
+               readString(row, "prefab_path")} {}
 
 MstItem::MstItem(const platform::JsonValue& row) {
     id = readInt(row, "id");

@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/UIConfig.h"
 #include "masterdata/ConfigRecords.h"
 #include "platform/json/Json.h"
+
+// The window table's row as read; windows see it as the record core keeps.
+class UIConfigRow : public UIConfig {
+public:
+    explicit UIConfigRow(const platform::JsonValue& row);
+};
 
 class MstItem {
 public:

@@ -31,85 +31,112 @@ BigInteger battlePoint(const BigInteger& attack, const BigInteger& critical, con
     return attack * (scale - critical) / scale + critical * attack / scale * (criticalDamage + scale) / scale;
 }
 
-}  // namespace
+// Property bonus types: 1 adds to the value, any other is a rate in ten-thousandths.
+constexpr int32_t kFlat = 1;
+constexpr int32_t kRate = 2;
 
-void PlyPlayer::addPropertyToVal(int32_t propertyType, int32_t propertyId, const BigInteger& addVal,
-                                 Sums& addValByTypeArray, Sums& addValByRateArray) const {
-    Sums& target = propertyType == 1 ? addValByTypeArray : addValByRateArray;
-    target[propertyId] += addVal;
-}
-
-void PlyPlayer::recalculate(bool needTips) {
-    (void)needTips;  // the computation is the same either way
-    const MasterManager& mm = MasterManager::Instance();
+// The bonuses of one recalculation, summed per property id: flat values and rates apart.
+struct PropertySums {
+    const PlyPlayer& player;
     Sums flat;
     Sums rate;
-    const int32_t now = CommonUtil::GetCurrentTime();
-    auto add = [&](int32_t type, int32_t id, const BigInteger& amount) { addPropertyToVal(type, id, amount, flat, rate); };
-    auto addProperty = [&](const MstProperty& p) { add(p.type, p.id, p.value); };
 
-    // Hero level band.
-    if (const MstLevel* row = mm.getLevel(choose_level_id)) {
-        const BigInteger step(choose_level_level);
-        add(1, 3, row->base_health_point + row->add_health_point * step);
-        add(1, 1, row->base_attack_point + row->add_attack_point * step);
-        add(1, 2, row->base_armor_point + row->add_armor_point * step);
-    }
+    void add(int32_t type, int32_t id, const BigInteger& amount) { player.addPropertyToVal(type, id, amount, flat, rate); }
+    void add(const MstProperty& p) { add(p.type, p.id, p.value); }
+};
 
-    // Adverts watched today.
-    if (advertise_info.watch_count >= 5) add(1, 8, 10000);
-    if (advertise_info.watch_count >= 10) add(1, 7, 10000);
+void addLevelBand(const PlyPlayer& player, PropertySums& sums) {
+    const MstLevel* row = MasterManager::Instance().getLevel(player.choose_level_id);
+    if (!row) return;
+    const BigInteger step(player.choose_level_level);
+    sums.add(kFlat, BattleProperty::health_point, row->base_health_point + row->add_health_point * step);
+    sums.add(kFlat, BattleProperty::attack_point, row->base_attack_point + row->add_attack_point * step);
+    sums.add(kFlat, BattleProperty::armor_point, row->base_armor_point + row->add_armor_point * step);
+}
 
-    // Energy buff.
-    if (now < advertise_info.energy_buff_end_time) {
-        const BigInteger buff(5000 + 500 * static_cast<int64_t>(advertise_info.energy_buff_level));
-        add(2, 1, buff);
-        add(2, 3, buff);
-    }
+void addAdvertsWatchedToday(const PlyPlayer& player, PropertySums& sums) {
+    if (player.advertise_info.watch_count >= 5) sums.add(kFlat, BattleProperty::coin_rate, 10000);
+    if (player.advertise_info.watch_count >= 10) sums.add(kFlat, BattleProperty::exp_rate, 10000);
+}
 
-    // Role properties: key 1..7 feeds these properties.
-    static constexpr int32_t kRoleTarget[8] = {0, 1, 3, 2, 4, 5, 6, 18};
+void addEnergyBuff(const PlyPlayer& player, PropertySums& sums) {
+    if (CommonUtil::GetCurrentTime() >= player.advertise_info.energy_buff_end_time) return;
+    const BigInteger buff(5000 + 500 * static_cast<int64_t>(player.advertise_info.energy_buff_level));
+    sums.add(kRate, BattleProperty::attack_point, buff);
+    sums.add(kRate, BattleProperty::health_point, buff);
+}
+
+// Role property key 1..7 feeds these properties.
+void addRoleProperties(const PlyPlayer& player, PropertySums& sums) {
+    static constexpr int32_t kTarget[8] = {0,
+                                           BattleProperty::attack_point,
+                                           BattleProperty::health_point,
+                                           BattleProperty::armor_point,
+                                           BattleProperty::attack_speed,
+                                           BattleProperty::critical_rate,
+                                           BattleProperty::critical_damage,
+                                           BattleProperty::sword_attack_rate};
     for (int32_t key = 1; key <= 7; ++key) {
-        const int32_t* level = role_property_level_array.find(key);
+        const int32_t* level = player.role_property_level_array.find(key);
         if (!level || *level <= 0) continue;
-        const MstRoleProperty* row = mm.getRoleProperty(*level);
+        const MstRoleProperty* row = MasterManager::Instance().getRoleProperty(*level);
         if (!row) continue;
         auto value = row->valueArray.find(key);
-        if (value != row->valueArray.end()) add(1, kRoleTarget[key], value->second);
+        if (value != row->valueArray.end()) sums.add(kFlat, kTarget[key], value->second);
     }
+}
 
-    // Halos: 1..3 as rates, 4..7 flat.
-    const int32_t halo[8] = {0, halo_property_level_1, halo_property_level_2, halo_property_level_3,
-                             halo_property_level_4, halo_property_level_5, halo_property_level_6,
-                             halo_property_level_7};
-    static constexpr int32_t kHaloType[8] = {0, 2, 2, 2, 1, 1, 1, 1};
-    static constexpr int32_t kHaloTarget[8] = {0, 3, 1, 2, 7, 8, 6, 9};
+// Halos 1..3 are rates, 4..7 flat.
+void addHalos(const PlyPlayer& player, PropertySums& sums) {
+    const int32_t level[8] = {0,
+                              player.halo_property_level_1,
+                              player.halo_property_level_2,
+                              player.halo_property_level_3,
+                              player.halo_property_level_4,
+                              player.halo_property_level_5,
+                              player.halo_property_level_6,
+                              player.halo_property_level_7};
+    static constexpr int32_t kType[8] = {0, kRate, kRate, kRate, kFlat, kFlat, kFlat, kFlat};
+    static constexpr int32_t kTarget[8] = {0,
+                                           BattleProperty::health_point,
+                                           BattleProperty::attack_point,
+                                           BattleProperty::armor_point,
+                                           BattleProperty::exp_rate,
+                                           BattleProperty::coin_rate,
+                                           BattleProperty::critical_damage,
+                                           BattleProperty::final_damage};
     for (int32_t h = 1; h <= 7; ++h)
-        if (halo[h] > 0) add(kHaloType[h], kHaloTarget[h], BigInteger(100 * static_cast<int64_t>(halo[h])));
+        if (level[h] > 0) sums.add(kType[h], kTarget[h], BigInteger(100 * static_cast<int64_t>(level[h])));
+}
 
-    // God powers: health, attack, armour, each from its own column.
-    const int32_t god[3] = {god_level_1, god_level_2, god_level_3};
-    static constexpr int32_t kGodTarget[3] = {3, 1, 2};
+// God powers: health, attack, armour, each from its own column.
+void addGodPowers(const PlyPlayer& player, PropertySums& sums) {
+    const int32_t level[3] = {player.god_level_1, player.god_level_2, player.god_level_3};
+    static constexpr int32_t kTarget[3] = {BattleProperty::health_point, BattleProperty::attack_point,
+                                           BattleProperty::armor_point};
     for (int32_t g = 0; g < 3; ++g) {
-        if (god[g] <= 0) continue;
-        const MstGodLevel* row = mm.getGodLevel(god[g]);
+        if (level[g] <= 0) continue;
+        const MstGodLevel* row = MasterManager::Instance().getGodLevel(level[g]);
         if (!row) continue;
         const BigInteger& value = g == 0 ? row->add_value_1 : g == 1 ? row->add_value_2 : row->add_value_3;
-        add(1, kGodTarget[g], value);
+        sums.add(kFlat, kTarget[g], value);
     }
+}
 
-    // Claimed honours.
-    for (const auto& [id, honor] : honor_array) {
+void addClaimedHonours(const PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, honor] : player.honor_array) {
         if (honor.state != 2) continue;
-        if (const MstHonor* row = mm.getHonor(honor.id))
-            add(row->property_type, row->property_id, BigInteger(row->property_value));
+        if (const MstHonor* row = MasterManager::Instance().getHonor(honor.id))
+            sums.add(row->property_type, row->property_id, BigInteger(row->property_value));
     }
+}
 
-    // Super equipment: the base line scaled by quality, then the wash lines in use.
-    for (const auto& [id, equip] : super_equip_array) {
+// The base line scaled by quality, then the wash lines in use.
+void addSuperEquipment(const PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, equip] : player.super_equip_array) {
         const float factor = static_cast<float>(equip.quality - 1) * 2000.0f / 10000.0f + 1.0f;
         const float scaled = factor * static_cast<float>(equip.base_property_value);
-        add(equip.base_property_type, equip.base_property_id, truncFloat(scaled).value_or(BigInteger(0)));
+        sums.add(equip.base_property_type, equip.base_property_id, truncFloat(scaled).value_or(BigInteger(0)));
         const int32_t washType[4] = {equip.wash_property_type_1, equip.wash_property_type_2,
                                      equip.wash_property_type_3, equip.wash_property_type_4};
         const int32_t washId[4] = {equip.wash_property_id_1, equip.wash_property_id_2, equip.wash_property_id_3,
@@ -117,78 +144,118 @@ void PlyPlayer::recalculate(bool needTips) {
         const int32_t washValue[4] = {equip.wash_property_value_1, equip.wash_property_value_2,
                                       equip.wash_property_value_3, equip.wash_property_value_4};
         for (int w = 0; w < 4; ++w)
-            if (washType[w] >= 1) add(washType[w], washId[w], BigInteger(washValue[w]));
+            if (washType[w] >= 1) sums.add(washType[w], washId[w], BigInteger(washValue[w]));
     }
+}
 
-    // Bloodlines.
-    for (const auto& [id, blood] : blood_array) {
+void addBloodlines(const PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, blood] : player.blood_array) {
         if (blood.level < 1) continue;
         const float starRate = 1.0f + static_cast<float>(blood.star) * 100.0f / 10000.0f;
         const BigInteger amount = CommonUtil::EnhanceMult(BigInteger(500 * static_cast<int64_t>(blood.level)), starRate);
         switch (blood.id) {
-            case 1: add(2, 1, amount); break;
-            case 2: add(2, 3, amount); break;
-            case 3: add(2, 2, amount); break;
-            case 4: add(1, 6, amount); break;
-            case 5: add(1, 7, amount); break;
-            case 6: add(1, 8, amount); break;
+            case 1: sums.add(kRate, BattleProperty::attack_point, amount); break;
+            case 2: sums.add(kRate, BattleProperty::health_point, amount); break;
+            case 3: sums.add(kRate, BattleProperty::armor_point, amount); break;
+            case 4: sums.add(kFlat, BattleProperty::critical_damage, amount); break;
+            case 5: sums.add(kFlat, BattleProperty::exp_rate, amount); break;
+            case 6: sums.add(kFlat, BattleProperty::coin_rate, amount); break;
             default: break;
         }
     }
+}
 
-    // Ancient weapons: every owned one, whatever its level.
-    for (const auto& [id, weapon] : ancient_weapon_array) {
-        const MstAncientWeapon* row = mm.getAncientWeapon(weapon.id);
+// Every owned ancient weapon, whatever its level.
+void addAncientWeapons(const PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, weapon] : player.ancient_weapon_array) {
+        const MstAncientWeapon* row = MasterManager::Instance().getAncientWeapon(weapon.id);
         if (!row) continue;
         for (const MstProperty* p : {&row->base_property_1, &row->base_property_2, &row->advance_property_1,
                                      &row->advance_property_2, &row->advance_property_3, &row->advance_property_4})
-            if (p->type > 0) addProperty(*p);
+            if (p->type > 0) sums.add(*p);
     }
+}
 
-    // Ancient cloths: owned, and the worn one once more.
-    for (const auto& [id, cloth] : ancient_cloth_array) {
-        const MstAncientCloth* row = mm.getAncientCloth(cloth.id);
+// Every owned ancient cloth, and the worn one once more.
+void addAncientCloths(const PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, cloth] : player.ancient_cloth_array) {
+        const MstAncientCloth* row = MasterManager::Instance().getAncientCloth(cloth.id);
         if (!row) continue;
         const int64_t steps = static_cast<int64_t>(cloth.level) - 1;
-        add(2, 3, BigInteger(row->normal_rate + row->normal_level_rate * steps));
-        if (ancient_cloth_wear_id == cloth.id) add(2, 3, BigInteger(row->wear_rate + row->wear_level_rate * steps));
+        sums.add(kRate, BattleProperty::health_point, BigInteger(row->normal_rate + row->normal_level_rate * steps));
+        if (player.ancient_cloth_wear_id == cloth.id)
+            sums.add(kRate, BattleProperty::health_point, BigInteger(row->wear_rate + row->wear_level_rate * steps));
     }
+}
 
-    // Skills, and the best owned skill of each group.
-    for (const auto& [id, skill] : skill_array) {
-        const MstSkill* row = mm.getSkill(skill.id);
+// Every skill's bonus; on the way, each group slot takes the best owned skill of its group.
+void addSkillsAndPickGroupBest(PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, skill] : player.skill_array) {
+        const MstSkill* row = MasterManager::Instance().getSkill(skill.id);
         if (!row) continue;
         const int64_t steps = static_cast<int64_t>(skill.level) - 1;
-        add(2, 1, BigInteger(row->normal_rate + row->normal_level_rate * steps));
+        sums.add(kRate, BattleProperty::attack_point, BigInteger(row->normal_rate + row->normal_level_rate * steps));
         // Only the six group slots exist; a table group outside them has nowhere to go.
-        int32_t* best = role_skill_array.find(row->group);
+        int32_t* best = player.role_skill_array.find(row->group);
         if (skill.level >= 1 && best && *best < row->id) *best = row->id;
     }
+}
 
-    // Artifacts: the active line once, the growing line by level.
-    for (const auto& [id, artifact] : artifact_array) {
-        const MstArtifact* row = mm.getArtifact(artifact.id);
+// The active line once, the growing line by level.
+void addArtifacts(const PlyPlayer& player, PropertySums& sums) {
+    for (const auto& [id, artifact] : player.artifact_array) {
+        const MstArtifact* row = MasterManager::Instance().getArtifact(artifact.id);
         if (!row) continue;
-        addProperty(row->active_property);
-        add(row->property.type, row->property.id, row->property.value * BigInteger(artifact.level));
+        sums.add(row->active_property);
+        sums.add(row->property.type, row->property.id, row->property.value * BigInteger(artifact.level));
     }
+}
 
-    // Combination.
-    for (int32_t id = 1; id <= 38; ++id) {
-        auto f = flat.find(id);
-        BigInteger value = f != flat.end() ? f->second : BigInteger(0);
+// Each property's flat sum raised by its summed rate; the rate is kept beside the value.
+void combineInto(OrderedMap<int32_t, PlyProperty>& properties, const PropertySums& sums) {
+    for (int32_t id = BattleProperty::min; id <= BattleProperty::max; ++id) {
+        auto f = sums.flat.find(id);
+        BigInteger value = f != sums.flat.end() ? f->second : BigInteger(0);
         BigInteger sumRate(0);
-        auto r = rate.find(id);
-        if (r != rate.end()) {
+        auto r = sums.rate.find(id);
+        if (r != sums.rate.end()) {
             sumRate = r->second;
             value = CommonUtil::EnhanceMult(value, r->second.toFloat() / 10000.0f + 1.0f);
         }
         PlyProperty property = PlyProperty::Create(id, std::move(value));
         property.value2 = std::move(sumRate);
-        property_array.set(id, std::move(property));
+        properties.set(id, std::move(property));
     }
+}
 
-    battle_point = battlePoint(getPropertyValue(1), getPropertyValue(5), getPropertyValue(6));
+}  // namespace
+
+void PlyPlayer::addPropertyToVal(int32_t propertyType, int32_t propertyId, const BigInteger& addVal,
+                                 Sums& addValByTypeArray, Sums& addValByRateArray) const {
+    Sums& target = propertyType == kFlat ? addValByTypeArray : addValByRateArray;
+    target[propertyId] += addVal;
+}
+
+void PlyPlayer::recalculate(bool needTips) {
+    (void)needTips;  // the computation is the same either way
+    PropertySums sums{*this, {}, {}};
+    addLevelBand(*this, sums);
+    addAdvertsWatchedToday(*this, sums);
+    addEnergyBuff(*this, sums);
+    addRoleProperties(*this, sums);
+    addHalos(*this, sums);
+    addGodPowers(*this, sums);
+    addClaimedHonours(*this, sums);
+    addSuperEquipment(*this, sums);
+    addBloodlines(*this, sums);
+    addAncientWeapons(*this, sums);
+    addAncientCloths(*this, sums);
+    addSkillsAndPickGroupBest(*this, sums);
+    addArtifacts(*this, sums);
+    combineInto(property_array, sums);
+    battle_point = battlePoint(getPropertyValue(BattleProperty::attack_point),
+                               getPropertyValue(BattleProperty::critical_rate),
+                               getPropertyValue(BattleProperty::critical_damage));
 }
 
 BigInteger PlyPlayer::getPropertyValue(int32_t id) const {

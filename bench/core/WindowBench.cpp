@@ -11,7 +11,7 @@
 #include "core/CoreComponents.h"
 #include "core/UIManager.h"
 #include "core/UIWrapGroup.h"
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "platform/widgets/Widgets.h"
 
 namespace {

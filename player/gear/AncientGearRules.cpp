@@ -6,8 +6,20 @@
 #include "player/modules/PlayerNotice.h"
 
 namespace {
+
 constexpr int32_t kFinishGrowth = 8;
+
+// Puts on an owned piece that is not worn already.
+template <class Owned>
+bool wear(PlyPlayer& player, const Owned& owned, int32_t& wornId, int32_t id) {
+    if (!owned.contains(id) || wornId == id) return false;
+    wornId = id;
+    player.recalculate(true);
+    gear::save();
+    return true;
 }
+
+}  // namespace
 
 int32_t getAncientEquipLevel(const PlyPlayer& player) {
     int32_t sum = 0;
@@ -33,26 +45,14 @@ bool ancientWeaponUpgrade(PlyPlayer& player, int32_t id) {
 }
 
 bool ancientWeaponWear(PlyPlayer& player, int32_t id) {
-    if (!player.ancient_weapon_array.contains(id) || player.ancient_weapon_wear_id == id) return false;
-    player.ancient_weapon_wear_id = id;
-    player.recalculate(true);
-    gear::save();
-    return true;
+    return wear(player, player.ancient_weapon_array, player.ancient_weapon_wear_id, id);
 }
 
 bool ancientWeaponUpgradeAll(PlyPlayer&) { return true; }
 
 bool ancientClothUpgrade(PlyPlayer& player, int32_t id) {
     if (!MasterManager::Instance().getAncientCloth(id)) return false;
-    const PlyAncientCloth* held = player.ancient_cloth_array.find(id);
-    const int32_t level = held ? held->level : 0;
-    BigInteger chips;
-    const int32_t steps = gear::affordableChipLevels(player, id, level, chips);
-    if (steps == 0) return false;
-    if (!gear::take(player, id, chips)) return false;
-    PlyAncientCloth* cloth = player.ancient_cloth_array.find(id);
-    if (!cloth) cloth = &player.ancient_cloth_array.set(id, PlyAncientCloth::Create(id));
-    cloth->level = level + steps;
+    if (!gear::raiseByChips(player, player.ancient_cloth_array, id)) return false;
     player.recalculate(true);
     reportProgress(kFinishGrowth, 1);
     gear::save();
@@ -65,9 +65,5 @@ bool ancientClothUpgradeAll(PlyPlayer& player) {
 }
 
 bool ancientClothWear(PlyPlayer& player, int32_t id) {
-    if (!player.ancient_cloth_array.contains(id) || player.ancient_cloth_wear_id == id) return false;
-    player.ancient_cloth_wear_id = id;
-    player.recalculate(true);
-    gear::save();
-    return true;
+    return wear(player, player.ancient_cloth_array, player.ancient_cloth_wear_id, id);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int32_t kLevelsPerPoint = 20;
-constexpr int32_t kResetDiamonds = 500;
 constexpr int32_t kTopStar = 100;
 }  // namespace
 
@@ -32,14 +31,7 @@ bool upgradeBlood(PlyPlayer& player, int32_t id) {
 }
 
 bool resetBlood(PlyPlayer& player) {
-    if (getBloodUseLevel(player) == 0) {
-        PlayerNotice::tips("暂未学习任何天赋点，无法遗忘");
-        return false;
-    }
-    if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerNotice::tips("货币不足");
-        return false;
-    }
+    if (!gear::payForTalentReset(player, getBloodUseLevel(player) != 0)) return false;
     for (auto& [id, blood] : player.blood_array) blood.level = 0;
     player.recalculate(true);
     gear::save();

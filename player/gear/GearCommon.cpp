@@ -41,6 +41,18 @@ int32_t affordableChipLevels(const PlyPlayer& player, int32_t chipId, int32_t le
     return steps;
 }
 
+bool payForTalentReset(PlyPlayer& player, bool anythingLearned) {
+    if (!anythingLearned) {
+        PlayerNotice::tips("暂未学习任何天赋点，无法遗忘");
+        return false;
+    }
+    if (!take(player, kDiamond, kTalentResetDiamonds)) {
+        PlayerNotice::tips("货币不足");
+        return false;
+    }
+    return true;
+}
+
 void grant(PlyPlayer& player, int32_t type, int32_t id, const BigInteger& count) {
     DropModule::doDrop(player, {DropConfigElement(type, id, count)}, nullptr, false);
 }

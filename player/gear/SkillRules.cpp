@@ -10,15 +10,7 @@ constexpr int32_t kFinishGrowth = 8;
 
 bool skillUpgrade(PlyPlayer& player, int32_t id, bool needSync) {
     if (!MasterManager::Instance().getSkill(id)) return false;
-    const PlySkill* held = player.skill_array.find(id);
-    const int32_t level = held ? held->level : 0;
-    BigInteger chips;
-    const int32_t steps = gear::affordableChipLevels(player, id, level, chips);
-    if (steps == 0) return false;
-    if (!gear::take(player, id, chips)) return false;
-    PlySkill* skill = player.skill_array.find(id);
-    if (!skill) skill = &player.skill_array.set(id, PlySkill::Create(id));
-    skill->level = level + steps;
+    if (!gear::raiseByChips(player, player.skill_array, id)) return false;
     player.recalculate(true);
     gear::save();
     reportProgress(kFinishGrowth, 1);

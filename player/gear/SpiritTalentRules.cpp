@@ -4,10 +4,6 @@
 #include "player/gear/GearCommon.h"
 #include "player/modules/PlayerNotice.h"
 
-namespace {
-constexpr int32_t kResetDiamonds = 500;
-}
-
 bool upgradeSpiritTalent(PlyPlayer& player) {
     const MstSpiritTalentPoint* row = MasterManager::Instance().getSpiritTalentPoint(player.spirit_talent_level + 1);
     if (!row) {
@@ -50,14 +46,7 @@ bool studySpiritTalent(PlyPlayer& player, int32_t id) {
 }
 
 bool resetSpiritTalent(PlyPlayer& player) {
-    if (getSpiritTalentTotalPoint(player) == 0) {
-        PlayerNotice::tips("暂未学习任何天赋点，无法遗忘");
-        return false;
-    }
-    if (!gear::take(player, gear::kDiamond, kResetDiamonds)) {
-        PlayerNotice::tips("货币不足");
-        return false;
-    }
+    if (!gear::payForTalentReset(player, getSpiritTalentTotalPoint(player) != 0)) return false;
     player.spirit_talent_array.clear();
     player.recalculate(true);
     gear::save();

@@ -77,10 +77,10 @@ std::string withNumber(std::string_view pattern, int64_t value) {
 
 void checkBattle(PlyPlayer& player, int32_t battleTime, DropResult* expDropArray, DropResult* finalDropArray,
                  bool skipTips) {
-    const BigInteger attack = player.getPropertyValue(1);
-    const BigInteger armor = player.getPropertyValue(2);
-    const BigInteger critical = player.getPropertyValue(5);
-    const BigInteger vampire = player.getPropertyValue(11);
+    const BigInteger attack = player.getPropertyValue(BattleProperty::attack_point);
+    const BigInteger armor = player.getPropertyValue(BattleProperty::armor_point);
+    const BigInteger critical = player.getPropertyValue(BattleProperty::critical_rate);
+    const BigInteger vampire = player.getPropertyValue(BattleProperty::vampire_point);
     const float vampireRate = tenThousandths(vampire);
 
     for (int32_t second = 0; second < battleTime; ++second) {
@@ -103,7 +103,7 @@ void checkBattle(PlyPlayer& player, int32_t battleTime, DropResult* expDropArray
             if (vampire.sign() > 0) {
                 heal = CommonUtil::EnhanceMult(hit, vampireRate);
                 player.map_player_cur_health += heal;
-                const BigInteger full = player.getPropertyValue(3);
+                const BigInteger full = player.getPropertyValue(BattleProperty::health_point);
                 if (player.map_player_cur_health > full) player.map_player_cur_health = full;
             }
 
@@ -142,7 +142,7 @@ void initBattleMap(PlyPlayer& player, int32_t mapType, int32_t param1, int32_t p
     player.map_info_param1 = param1;
     player.map_info_param2 = param2;
     auto fill = [&](const auto& row) {
-        player.map_player_cur_health = player.getPropertyValue(3);
+        player.map_player_cur_health = player.getPropertyValue(BattleProperty::health_point);
         player.map_monster_cur_health = row.health_point;
         player.map_monster_health = row.health_point;
         player.map_monster_attack = row.attack_point;
@@ -157,7 +157,7 @@ void initBattleMap(PlyPlayer& player, int32_t mapType, int32_t param1, int32_t p
     } else if (mapType == 1) {
         if (const MstMap* row = master.getMap(param1)) {
             const BigInteger level(param2);
-            player.map_player_cur_health = player.getPropertyValue(3);
+            player.map_player_cur_health = player.getPropertyValue(BattleProperty::health_point);
             player.map_monster_cur_health = row->base_health_point + row->health_point * level;
             player.map_monster_health = player.map_monster_cur_health;
             player.map_monster_attack = row->base_attack_point + row->attack_point * level;
@@ -198,10 +198,10 @@ void onMonsterDead(PlyPlayer& player, bool isWin, const MapInfo& mapInfo, bool h
         const MstMap* row = master.getMap(mapInfo.param1);
         if (!row) break;
         const BigInteger level(mapInfo.param2);
-        const BigInteger exp = CommonUtil::EnhanceMult(row->base_exp + row->add_exp * level,
-                                                       1.0f + tenThousandths(player.getPropertyValue(7)));
-        const BigInteger coin = CommonUtil::EnhanceMult(row->base_coin + row->add_coin * level,
-                                                        1.0f + tenThousandths(player.getPropertyValue(8)));
+        const float expRate = 1.0f + tenThousandths(player.getPropertyValue(BattleProperty::exp_rate));
+        const float coinRate = 1.0f + tenThousandths(player.getPropertyValue(BattleProperty::coin_rate));
+        const BigInteger exp = CommonUtil::EnhanceMult(row->base_exp + row->add_exp * level, expRate);
+        const BigInteger coin = CommonUtil::EnhanceMult(row->base_coin + row->add_coin * level, coinRate);
         DropModule::doDrop(player, {DropConfigElement(1, ItemConfigId::exp, exp)}, nullptr, false);
         player.perExp += exp;
         DropModule::doDrop(player, {DropConfigElement(1, ItemConfigId::coin, coin)}, nullptr, false);

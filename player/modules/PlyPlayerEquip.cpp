@@ -116,6 +116,16 @@ void saveAndRecalculate(PlyPlayer& player) {
     PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
 }
 
+// The piece to work on: none when it is missing, nor when it is locked, which is said.
+PlyEquip* unlockedEquip(PlyPlayer& player, int64_t id) {
+    PlyEquip* piece = getEquip(player, id);
+    if (piece && piece->is_lock == 1) {
+        PlayerNotice::tips("已加锁，无法操作");
+        return nullptr;
+    }
+    return piece;
+}
+
 }  // namespace
 
 std::vector<PlyEquip> randomEquip(PlyPlayer& player, int32_t equipConfigId, const BigInteger& count) {
@@ -281,12 +291,8 @@ bool equipUpgrade(PlyPlayer& player, int64_t id) {
 }
 
 bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
-    PlyEquip* piece = getEquip(player, id);
+    PlyEquip* piece = unlockedEquip(player, id);
     if (!piece) return false;
-    if (piece->is_lock == 1) {
-        PlayerNotice::tips("已加锁，无法操作");
-        return false;
-    }
     const MasterManager& master = MasterManager::Instance();
     if (!master.getEquipUpgrade(piece->upgrade_level + 1)) return false;
 
@@ -318,12 +324,8 @@ bool equipUpgradeAll(PlyPlayer& player, int64_t id) {
 }
 
 bool equipWash(PlyPlayer& player, int64_t id, int32_t pos) {
-    PlyEquip* piece = getEquip(player, id);
+    PlyEquip* piece = unlockedEquip(player, id);
     if (!piece) return false;
-    if (piece->is_lock == 1) {
-        PlayerNotice::tips("已加锁，无法操作");
-        return false;
-    }
     const MasterManager& master = MasterManager::Instance();
     const MstEquipBase* base = master.getEquipBase(piece->level, piece->quality);
     if (!base || pos < 1 || pos > static_cast<int32_t>(piece->advance_property_array.size())) return false;

@@ -51,6 +51,9 @@ std::string getBattleMapName(const PlyPlayer& player);
 void checkOnCrossDay(PlyPlayer& player);
 void onCrossDay(PlyPlayer& player);
 void checkTaskOnCrossDay(PlyPlayer& player);
+// The clock of a periodic income, kept in the record: one not yet started (0 or less) starts now and is saved;
+// otherwise the whole periods since it are counted and it moves on by them. The count, 0 when none.
+int32_t takeWholePeriods(int32_t& since, int32_t period);
 void checkTowerReward(PlyPlayer& player);
 void checkAutoBoxReward(PlyPlayer& player);
 void checkOreHome(PlyPlayer& player);

@@ -73,18 +73,24 @@ void checkTaskOnCrossDay(PlyPlayer& player) {
     }
 }
 
+int32_t takeWholePeriods(int32_t& since, int32_t period) {
+    const int32_t now = CommonUtil::GetCurrentTime();
+    if (since <= 0) {
+        since = now;
+        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
+        return 0;
+    }
+    if (static_cast<int64_t>(now) < static_cast<int64_t>(since) + period) return 0;
+    const int32_t periods = (now - since) / period;
+    since += periods * period;
+    return periods;
+}
+
 void checkTowerReward(PlyPlayer& player) {
     const MstTower* row = MasterManager::Instance().getTower(player.tower_level);
     if (!row) return;
-    const int32_t now = CommonUtil::GetCurrentTime();
-    if (player.tower_reward_time <= 0) {
-        player.tower_reward_time = now;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
-        return;
-    }
-    if (static_cast<int64_t>(now) < static_cast<int64_t>(player.tower_reward_time) + kTowerPeriod) return;
-    const int32_t periods = (now - player.tower_reward_time) / kTowerPeriod;
-    player.tower_reward_time += periods * kTowerPeriod;
+    const int32_t periods = takeWholePeriods(player.tower_reward_time, kTowerPeriod);
+    if (periods == 0) return;
     DropModule::doDrop(player, {DropConfigElement(1, kSoulStone, BigInteger(periods) * BigInteger(row->fire_coin))},
                        nullptr, false);
     PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
@@ -92,15 +98,8 @@ void checkTowerReward(PlyPlayer& player) {
 
 void checkAutoBoxReward(PlyPlayer& player) {
     if (getMapIndex(player) < kAutoBoxMinIndex) return;
-    const int32_t now = CommonUtil::GetCurrentTime();
-    if (player.auto_box_time <= 0) {
-        player.auto_box_time = now;
-        PlayerNotice::broadcast(GameEvent::OnSavePlayerData);
-        return;
-    }
-    if (static_cast<int64_t>(now) < static_cast<int64_t>(player.auto_box_time) + kAutoBoxPeriod) return;
-    const int32_t elapsed = (now - player.auto_box_time) / kAutoBoxPeriod * kAutoBoxPeriod;
-    player.auto_box_time += elapsed;
+    const int32_t elapsed = takeWholePeriods(player.auto_box_time, kAutoBoxPeriod) * kAutoBoxPeriod;
+    if (elapsed == 0) return;
 
     const MasterManager& master = MasterManager::Instance();
     int32_t clear = 0;
@@ -126,7 +125,7 @@ void checkAutoBoxReward(PlyPlayer& player) {
     const float boxes =
         std::ceil(static_cast<float>(elapsed) / static_cast<float>(std::max(clear, 7)) * 100.0f);
     if (const MstMap* row = master.getMap(mapId)) {
-        const float rate = (1.0f + player.getPropertyValue(8).toFloat() / 10000.0f) * boxes;
+        const float rate = (1.0f + player.getPropertyValue(BattleProperty::coin_rate).toFloat() / 10000.0f) * boxes;
         player.auto_box_coin += CommonUtil::EnhanceMult(row->base_coin + row->add_coin * BigInteger(level), rate);
     }
     PlayerNotice::broadcast(GameEvent::OnSavePlayerData);

@@ -235,16 +235,9 @@ bool getHookReward(PlyPlayer& player, int32_t rewardRate) {
 
 void checkHookReward(PlyPlayer& player) {
     if (getMapIndex(player) < kHookMinMapIndex) return;
-    const int32_t now = CommonUtil::GetCurrentTime();
-    if (player.hook_time <= 0) {
-        player.hook_time = now;
-        save();
-        return;
-    }
-    if (static_cast<int64_t>(now) < static_cast<int64_t>(player.hook_time) + 60) return;
-    const int32_t minutes = (now - player.hook_time) / 60;
+    const int32_t minutes = takeWholePeriods(player.hook_time, 60);
+    if (minutes == 0) return;
     const int32_t n = std::min(minutes, kHookMaxMinutes - player.hook_reward_count);
-    player.hook_time += 60 * minutes;
     if (n < 1) {
         save();
         return;
@@ -270,7 +263,7 @@ void checkHookReward(PlyPlayer& player) {
     }
     const float kills = std::floor(static_cast<float>(n) * 60.0f * 0.3f / static_cast<float>(clear));
     if (const MstMap* row = master.getMap(mapId)) {
-        const float rate = (1.0f + player.getPropertyValue(8).toFloat() / 10000.0f) * (51.0f * kills);
+        const float rate = (1.0f + player.getPropertyValue(BattleProperty::coin_rate).toFloat() / 10000.0f) * (51.0f * kills);
         player.hook_coin += CommonUtil::EnhanceMult(row->base_coin + row->add_coin * BigInteger(step), rate);
         for (int32_t i = 0; i < n; ++i) {
             for (const DropConfigElement& entry : DropModule::preDrop(row->rewardArray)) {
@@ -299,15 +292,8 @@ void checkSkillItemReward(PlyPlayer& player) {
     if (mapId < 1) return;
     const MstMap* row = master.getMap(mapId);
     if (!row) return;
-    const int32_t now = CommonUtil::GetCurrentTime();
-    if (player.skill_item_reward_time <= 0) {
-        player.skill_item_reward_time = now;
-        save();
-        return;
-    }
-    if (static_cast<int64_t>(now) < static_cast<int64_t>(player.skill_item_reward_time) + 10) return;
-    const int32_t periods = (now - player.skill_item_reward_time) / 10;
-    player.skill_item_reward_time += 10 * periods;
+    const int32_t periods = takeWholePeriods(player.skill_item_reward_time, 10);
+    if (periods == 0) return;
     const int64_t each = static_cast<int64_t>(row->base_skill_item) + static_cast<int64_t>(level) * row->add_skill_item;
     grant(player, ItemConfigId::skill_item, BigInteger(periods) * BigInteger(each));
     save();

@@ -30,6 +30,17 @@ int32_t drawRoleTalent(const std::set<int32_t>& excluded, int32_t type) {
     return CommonUtil::randomWeightArray(pool);
 }
 
+// The talent slot at `pos` holding a newly drawn talent; none when there is no slot, nor when nothing is drawn
+// there, which is refused.
+PlyRoleTalent* slotWithNewTalent(PlyPlayer& player, int32_t pos) {
+    PlyRoleTalent* slot = player.role_talent_array.find(pos);
+    if (slot && slot->new_talent_id < 1) {
+        PlayerNotice::tips("操作失败");
+        return nullptr;
+    }
+    return slot;
+}
+
 }  // namespace
 
 int32_t getMaxTalentPoint(const PlyPlayer& player) { return player.level / 10; }
@@ -147,12 +158,8 @@ bool refreshRoleTalentByPos(PlyPlayer& player, int32_t pos, int32_t type) {
 }
 
 bool replaceRoleTalentByPos(PlyPlayer& player, int32_t pos) {
-    PlyRoleTalent* slot = player.role_talent_array.find(pos);
+    PlyRoleTalent* slot = slotWithNewTalent(player, pos);
     if (!slot) return false;
-    if (slot->new_talent_id < 1) {
-        PlayerNotice::tips("操作失败");
-        return false;
-    }
     slot->talent_id = slot->new_talent_id;
     slot->new_talent_id = 0;
     player.recalculate(true);
@@ -161,12 +168,8 @@ bool replaceRoleTalentByPos(PlyPlayer& player, int32_t pos) {
 }
 
 bool removeRoleTalentByPos(PlyPlayer& player, int32_t pos) {
-    PlyRoleTalent* slot = player.role_talent_array.find(pos);
+    PlyRoleTalent* slot = slotWithNewTalent(player, pos);
     if (!slot) return false;
-    if (slot->new_talent_id < 1) {
-        PlayerNotice::tips("操作失败");
-        return false;
-    }
     slot->new_talent_id = 0;
     save();
     return true;

@@ -18,7 +18,7 @@
 #include "core/NoticeManager.h"
 #include "core/TimeUtils.h"
 #include "core/UIManager.h"
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Widgets.h"
 

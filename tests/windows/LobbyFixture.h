@@ -19,7 +19,7 @@
 #include "core/TimeUtils.h"
 #include "core/UIManager.h"
 #include "masterdata/MasterManager.h"
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"

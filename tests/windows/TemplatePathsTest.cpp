@@ -17,7 +17,7 @@
 #include "core/CoreComponents.h"
 #include "core/UIWidgetTable.h"
 #include "core/UIManager.h"
-#include "masterdata/UIConfig.h"
+#include "core/UIConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Template.h"
 #include "platform/json/Json.h"

@@ -53,8 +53,8 @@ void UIEnergyView::onRefresh() {
     setText(EndTime, info.energy_buff_end_time < now
                          ? std::string()
                          : CommonUtil::FormatTime(static_cast<int>(static_cast<int64_t>(info.energy_buff_end_time) - now)));
-    setText(PropertyName1, StringManager::GetPropertyString(1) + "提高:");
-    setText(PropertyName2, StringManager::GetPropertyString(3) + "提高:");
+    setText(PropertyName1, StringManager::GetPropertyString(BattleProperty::attack_point) + "提高:");
+    setText(PropertyName2, StringManager::GetPropertyString(BattleProperty::health_point) + "提高:");
     const std::string rate =
         CommonUtil::FormatNumberPercent(BigInteger(static_cast<long long>(level) * 500 + 5000), 2);
     setText(AttackPoint, rate);

@@ -18,11 +18,6 @@ using viewkit::show;
 
 namespace {
 
-constexpr int kHealth = 3;
-constexpr int kAttack = 1;
-constexpr int kArmor = 2;
-constexpr int kCritical = 5;
-constexpr int kVampire = 11;
 constexpr int kMapRewardUnlockIndex = 50;
 const std::string kMapInfo = "ContentRoot/CenterPanel/MapInfo/";
 const std::string kBattleInfo = "ContentRoot/CenterPanel/BattleInfo/";
@@ -120,12 +115,22 @@ const UIWidgetTable<UILobbyView> UILobbyView::widgets{
 void UILobbyView::Awake() {
     UIBaseView::Awake();
     widgets.bind(*this);
-    // Presses the template binds by name (the lobby's further window buttons).
+    bindTemplateHandlers();
+    hideSwitchedButtons();
+    hidePopups();
+    show(MapRewardPanel, false);
+}
+
+// Presses the template binds by name (the lobby's further window buttons).
+void UILobbyView::bindTemplateHandlers() {
     viewkit::publicHandler(*this, "onOpenSystemBtnClick", &UILobbyView::onOpenSystemBtnClick);
     viewkit::publicHandler(*this, "onOpenQQBtnClick", &UILobbyView::onOpenQQBtnClick);
     viewkit::publicHandler(*this, "onEnterChallengeBtnClick", &UILobbyView::onEnterChallengeBtnClick);
     viewkit::publicHandler(*this, "onEnterTowerBtnClick", &UILobbyView::onEnterTowerBtnClick);
+}
 
+// Buttons that only the game's switches or later progress show.
+void UILobbyView::hideSwitchedButtons() {
     show(OpenGmBtn, false);
     show(OpenQQBtn, false);
     show(OpenTapRewardBtn, false);
@@ -133,8 +138,6 @@ void UILobbyView::Awake() {
     show(OpenDailyRewardBtn, false);
     show(OpenOreHomeBtn, false);
     show(OpenOnlineRewardBtn, false);
-    hidePopups();
-    show(MapRewardPanel, false);
 }
 
 void UILobbyView::Start() {
@@ -195,53 +198,72 @@ void UILobbyView::hidePopups() {
 
 void UILobbyView::onUpdateFrame100() {
     PlyPlayer& player = DataManager::Instance().player;
-    const BigInteger health = player.getPropertyValue(kHealth);
-    setText(PlayerHealthPoint, propertyLine(kHealth, CommonUtil::FormatNumber(health)));
-    setText(PlayerAttackPoint, propertyLine(kAttack, CommonUtil::FormatNumber(player.getPropertyValue(kAttack))));
-    setText(PlayerArmorPoint, propertyLine(kArmor, CommonUtil::FormatNumber(player.getPropertyValue(kArmor))));
-    setText(PlayerCriticalRate, propertyLine(kCritical, percent(player.getPropertyValue(kCritical))));
-    setText(PlayerVampirePoint, propertyLine(kVampire, percent(player.getPropertyValue(kVampire))));
-
+    showHeroStats(player);
     if (player.map_battle_state == 0) {
-        setFill(PlayerHealthProgress, 1.0f);
-        setFill(MonsterHealthProgress, 1.0f);
-        hidePopups();
-        setText(MonsterTitle, "");
-        setText(MonsterHealthPoint, "");
-        setText(MonsterAttackPoint, "");
-        setText(MonsterArmorPoint, "");
-        setText(MonsterCriticalRate, "");
-        setText(MonsterVampirePoint, "");
+        clearDuel();
         return;
     }
-
     if (player.map_battle_damage_show_state == 1) {
-        auto show = [](const engine::Handle<engine::Text>& popup, const BigInteger& amount, const char* sign) {
-            engine::Text* t = popup.get();
-            if (!t) return;
-            if (amount.sign() > 0) {
-                t->setText(sign + CommonUtil::FormatNumber(amount));
-                t->gameObject().setActive(true);
-                if (auto* anim = t->gameObject().getComponent<engine::Animator>()) anim->SetTrigger("Show");
-            } else {
-                t->gameObject().setActive(false);
-            }
-        };
-        show(PlayerDamageValue, player.map_battle_damage_show_ma, "-");
-        show(MonsterDamageValue, player.map_battle_damage_show_pa, "-");
-        show(PlayerVampireValue, player.map_battle_damage_show_pv, "+");
-        show(MonsterVampireValue, player.map_battle_damage_show_mv, "+");
+        showDamagePopups(player);
         player.map_battle_damage_show_state = 0;
     }
+    showDuel(player);
+}
 
+void UILobbyView::showHeroStats(const PlyPlayer& player) {
+    using P = BattleProperty;
+    setText(PlayerHealthPoint,
+            propertyLine(P::health_point, CommonUtil::FormatNumber(player.getPropertyValue(P::health_point))));
+    setText(PlayerAttackPoint,
+            propertyLine(P::attack_point, CommonUtil::FormatNumber(player.getPropertyValue(P::attack_point))));
+    setText(PlayerArmorPoint,
+            propertyLine(P::armor_point, CommonUtil::FormatNumber(player.getPropertyValue(P::armor_point))));
+    setText(PlayerCriticalRate, propertyLine(P::critical_rate, percent(player.getPropertyValue(P::critical_rate))));
+    setText(PlayerVampirePoint, propertyLine(P::vampire_point, percent(player.getPropertyValue(P::vampire_point))));
+}
+
+// No duel running: full bars, no popups, an empty monster panel.
+void UILobbyView::clearDuel() {
+    setFill(PlayerHealthProgress, 1.0f);
+    setFill(MonsterHealthProgress, 1.0f);
+    hidePopups();
+    setText(MonsterTitle, "");
+    setText(MonsterHealthPoint, "");
+    setText(MonsterAttackPoint, "");
+    setText(MonsterArmorPoint, "");
+    setText(MonsterCriticalRate, "");
+    setText(MonsterVampirePoint, "");
+}
+
+// The last second's damage and life steal, each shown only when there was some.
+void UILobbyView::showDamagePopups(const PlyPlayer& player) {
+    auto show = [](const engine::Handle<engine::Text>& popup, const BigInteger& amount, const char* sign) {
+        engine::Text* t = popup.get();
+        if (!t) return;
+        if (amount.sign() > 0) {
+            t->setText(sign + CommonUtil::FormatNumber(amount));
+            t->gameObject().setActive(true);
+            if (auto* anim = t->gameObject().getComponent<engine::Animator>()) anim->SetTrigger("Show");
+        } else {
+            t->gameObject().setActive(false);
+        }
+    };
+    show(PlayerDamageValue, player.map_battle_damage_show_ma, "-");
+    show(MonsterDamageValue, player.map_battle_damage_show_pa, "-");
+    show(PlayerVampireValue, player.map_battle_damage_show_pv, "+");
+    show(MonsterVampireValue, player.map_battle_damage_show_mv, "+");
+}
+
+void UILobbyView::showDuel(const PlyPlayer& player) {
+    using P = BattleProperty;
     setText(MonsterTitle, getBattleMapName(player));
-    setFill(PlayerHealthProgress, ratio(player.map_player_cur_health, health));
+    setFill(PlayerHealthProgress, ratio(player.map_player_cur_health, player.getPropertyValue(P::health_point)));
     setFill(MonsterHealthProgress, ratio(player.map_monster_cur_health, player.map_monster_health));
-    setText(MonsterHealthPoint, propertyLine(kHealth, CommonUtil::FormatNumber(player.map_monster_health)));
-    setText(MonsterAttackPoint, propertyLine(kAttack, CommonUtil::FormatNumber(player.map_monster_attack)));
-    setText(MonsterArmorPoint, propertyLine(kArmor, CommonUtil::FormatNumber(player.map_monster_armor)));
-    setText(MonsterCriticalRate, propertyLine(kCritical, percent(player.map_monster_critical)));
-    setText(MonsterVampirePoint, propertyLine(kVampire, percent(player.map_monster_vampire)));
+    setText(MonsterHealthPoint, propertyLine(P::health_point, CommonUtil::FormatNumber(player.map_monster_health)));
+    setText(MonsterAttackPoint, propertyLine(P::attack_point, CommonUtil::FormatNumber(player.map_monster_attack)));
+    setText(MonsterArmorPoint, propertyLine(P::armor_point, CommonUtil::FormatNumber(player.map_monster_armor)));
+    setText(MonsterCriticalRate, propertyLine(P::critical_rate, percent(player.map_monster_critical)));
+    setText(MonsterVampirePoint, propertyLine(P::vampire_point, percent(player.map_monster_vampire)));
 }
 
 void UILobbyView::onOpenSystemBtnClick(const std::string& path) {

@@ -11,6 +11,8 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 
+class PlyPlayer;
+
 class UILobbyView : public UIBaseView {
 public:
     engine::Handle<engine::GameObject> DamagePanel;
@@ -93,5 +95,11 @@ protected:
     void Update() override;
 
 private:
+    void bindTemplateHandlers();
+    void hideSwitchedButtons();
     void hidePopups();
+    void showHeroStats(const PlyPlayer& player);
+    void clearDuel();
+    void showDamagePopups(const PlyPlayer& player);
+    void showDuel(const PlyPlayer& player);
 };

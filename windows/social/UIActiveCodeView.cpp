@@ -1,18 +1,11 @@
 #include "windows/social/UIActiveCodeView.h"
 
-#include <algorithm>
-#include <exception>
-#include <vector>
-
 #include "core/UIManager.h"
-#include "online/HttpAnswers.h"
+#include "online/GiftCodeAnswer.h"
 #include "online/HttpModule.h"
-#include "platform/json/Json.h"
 #include "player/DataManager.h"
-#include "player/modules/DropModule.h"
 #include "player/modules/PlayerNotice.h"
 #include "player/progression/AdvertRewards.h"
-#include "core/GameEvent.h"
 
 const UIWidgetTable<UIActiveCodeView> UIActiveCodeView::widgets{
     "UIActiveCode",
@@ -54,30 +47,6 @@ void UIActiveCodeView::onGetRewardBtnClick() {
                            &UIActiveCodeView::onActiveCodeFail);
 }
 
-void UIActiveCodeView::onActiveCodeSuccess(const std::string& responseJson) {
-    engine::Debug::Log("onActiveCodeSuccess " + responseJson);
-    PlyPlayer& player = DataManager::Instance().player;
-    player.tmp_active_code.clear();
-    // The whole answer is read before anything is granted: a broken entry anywhere grants nothing and
-    // leaves the code unrecorded.
-    HttpAnswers::GiftAnswer answer;
-    try {
-        const platform::JsonValue json = platform::parseJson(responseJson);
-        if (json.isNull()) {
-            engine::Debug::Log("onActiveCodeSuccess error");
-            return;
-        }
-        answer = HttpAnswers::readGiftCode(json);
-    } catch (const std::exception& e) {
-        engine::Debug::Log(std::string("onActiveCodeSuccess error ") + e.what());
-        return;
-    }
-    if (answer.code != 0) return;
-    for (const HttpAnswers::RewardEntry& r : answer.reward) DropModule::dropOne(r.type, r.model_id, BigInteger(r.count));
-    useActiveCode(player, answer.key);
-}
+void UIActiveCodeView::onActiveCodeSuccess(const std::string& responseJson) { onGiftCodeAnswer(responseJson); }
 
-void UIActiveCodeView::onActiveCodeFail(const std::string& errorMsg) {
-    engine::Debug::Log("onActiveCodeFail " + errorMsg);
-    DataManager::Instance().player.tmp_active_code.clear();
-}
+void UIActiveCodeView::onActiveCodeFail(const std::string& errorMsg) { onGiftCodeFailure(errorMsg); }

@@ -1,6 +1,7 @@
 #include "windows/start/UIStartView.h"
 
 #include "core/GameManager.h"
+#include "core/ServerAnswer.h"
 #include "core/UIManager.h"
 #include "online/ChannelManager.h"
 #include "online/HttpAnswers.h"
@@ -78,12 +79,9 @@ void UIStartView::onGetGameInfoFail(const std::string& errorMsg) {
 }
 
 void UIStartView::onGetAdInfoSuccess(const std::string& responseJson) {
-    engine::Debug::Log("onGetAdInfoSuccess " + responseJson);
-    const platform::JsonValue json = platform::parseJson(responseJson);
-    if (json.isNull()) {
-        engine::Debug::Log("onGetAdInfoSuccess error" + responseJson);
-        return;
-    }
+    const std::optional<platform::JsonValue> answer = readLoggedAnswer("onGetAdInfoSuccess", responseJson);
+    if (!answer) return;
+    const platform::JsonValue& json = *answer;
     const int32_t code = HttpAnswers::readAdInfo(json, DataManager::Instance().adInfo);
     if (code != 0) {
         engine::Debug::Log("onGetAdInfoSuccess error code:" + std::to_string(code));
@@ -96,12 +94,9 @@ void UIStartView::onGetAdInfoSuccess(const std::string& responseJson) {
 void UIStartView::onGetAdInfoFail(const std::string& errorMsg) { engine::Debug::Log("onGetAdInfoFail " + errorMsg); }
 
 void UIStartView::onGetServerTimeSuccess(const std::string& responseJson) {
-    engine::Debug::Log("onGetServerTimeSuccess " + responseJson);
-    const platform::JsonValue json = platform::parseJson(responseJson);
-    if (json.isNull()) {
-        engine::Debug::Log("onGetServerTimeSuccess error" + responseJson);
-        return;
-    }
+    const std::optional<platform::JsonValue> answer = readLoggedAnswer("onGetServerTimeSuccess", responseJson);
+    if (!answer) return;
+    const platform::JsonValue& json = *answer;
     const int32_t time = HttpAnswers::readServerTime(json);
     DataManager& data = DataManager::Instance();
     data.setServerTime(time);
