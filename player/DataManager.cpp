@@ -177,7 +177,7 @@ bool DataManager::requestSave() {
         return false;
     }
     // The copy is all the frame pays; the text is built and committed on the writer thread.
-    auto snapshot = std::make_shared<const PlyPlayer>(player);
+    std::shared_ptr<const PlyPlayer> snapshot = snapshots_->copyOf(player);
     SaveManager::Instance().SaveDataLater(
         saveKey(), [snapshot, saveTime = CommonUtil::GetCurrentTime(), key = cipherKey()] {
             struct Release {

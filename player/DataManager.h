@@ -7,6 +7,7 @@
 // collections do not survive a replacement; read them again afterwards.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "masterdata/ConfigRecords.h"
 #include "player/AdInfo.h"
 #include "player/GameInfo.h"
+#include "player/PlayerSnapshots.h"
 #include "player/PlyPlayer.h"
 #include "player/SaveFailureLog.h"
 
@@ -88,4 +90,5 @@ private:
     bool saveHeldBack_ = false;
     bool heldBackLogged_ = false;
     SaveFailureLog failureLog_;
+    std::shared_ptr<PlayerSnapshots> snapshots_ = PlayerSnapshots::make();
 };

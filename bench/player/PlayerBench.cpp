@@ -2,12 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -110,6 +112,31 @@ void BM_Recalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculate)->Unit(benchmark::kMicrosecond);
 
+// A copy of the late-game player, the snapshot a save request hands to the writer thread.
+void BM_PlayerCopy(benchmark::State& state) {
+    setUpOnce();
+    const PlyPlayer p = lateGamePlayer();
+    for (auto _ : state) {
+        PlyPlayer copy = p;
+        benchmark::DoNotOptimize(copy.coin);
+    }
+}
+BENCHMARK(BM_PlayerCopy)->Unit(benchmark::kMicrosecond);
+
+// The same assigned over an earlier copy, as a save request reuses the copy the writer is done with.
+void BM_PlayerCopyIntoEarlierCopy(benchmark::State& state) {
+    setUpOnce();
+    PlyPlayer p = lateGamePlayer();
+    PlyPlayer copy = p;
+    int64_t step = 0;
+    for (auto _ : state) {
+        p.coin += BigInteger(++step);
+        copy = p;
+        benchmark::DoNotOptimize(copy.coin);
+    }
+}
+BENCHMARK(BM_PlayerCopyIntoEarlierCopy)->Unit(benchmark::kMicrosecond);
+
 // A busy disk: a thread that writes four megabytes and syncs them, over and over, beside the store.
 class SlowDisk {
 public:
@@ -157,13 +184,17 @@ void runSaves(benchmark::State& state, bool waitForEach) {
     DataManager& dm = DataManager::Instance();
     dm.player = lateGamePlayer();
     int64_t step = 0;
+    std::vector<double> requestMicroseconds;  // each request alone: a frame feels the worst, not the mean
     for (auto _ : state) {
         changeRecord(dm.player, ++step);
         if (waitForEach) {
             if (!dm.save()) state.SkipWithError("save failed");
             continue;
         }
+        const auto start = std::chrono::steady_clock::now();
         if (!dm.requestSave()) state.SkipWithError("save not handed over");
+        requestMicroseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         state.ResumeTiming();
@@ -171,6 +202,11 @@ void runSaves(benchmark::State& state, bool waitForEach) {
     dm.waitForSaves();
     if (dm.takeSaveFailure()) state.SkipWithError("a save failed");
     state.counters["save_bytes"] = static_cast<double>(dm.getSaveContent().size());
+    if (!requestMicroseconds.empty()) {
+        std::sort(requestMicroseconds.begin(), requestMicroseconds.end());
+        state.counters["p99_us"] = requestMicroseconds[requestMicroseconds.size() * 99 / 100];
+        state.counters["max_us"] = requestMicroseconds.back();
+    }
 }
 
 void BM_FullSave(benchmark::State& state) { runSaves(state, true); }
