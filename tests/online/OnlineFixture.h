@@ -34,10 +34,11 @@ inline std::filesystem::path freshFolder() {
 
 // Every engine log line, for checks on what reaches the log.
 // The game's start-up steps of the online layer, on a player and tables the test sets up itself: master
-// data and the data manager are taken as there, and no window row is found.
+// data and the data manager are taken as there, their data is not checked, and no window row is found.
 class OnlineSteps : public AppServices {
 public:
     bool initMasterData() override { return true; }
+    void checkFatalData() override {}
     bool initDataManager() override { return true; }
     const UIConfig* uiConfig(const std::string&) override { return nullptr; }
 };

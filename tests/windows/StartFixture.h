@@ -42,7 +42,11 @@ class StartFixture : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     std::unique_ptr<server::GameServer> srv;
-    AppServices services;
+    // The game's services on a world without the battle's components; the fatal-data checks need the
+    // whole game wired and have tests of their own.
+    struct StartServices : AppServices {
+        void checkFatalData() override {}
+    } services;
     AppOutlets outlets;
     std::unique_ptr<engine::Engine> eng;
     std::vector<std::string> logs;
