@@ -1,9 +1,9 @@
 // The companion server's request parsing and handlers, without a socket. The first byte sets the size of the
-// pieces the bytes arrive in; the rest is what a client sends, any number of requests one after another. Each
+// writes the bytes arrive in; the rest is what a client sends, any number of requests one after another. Each
 // whole request goes to its endpoint's handler, with every field value "TOKEN" replaced by a token the server
 // issued, so the account endpoints are reached past their token check.
 //
-// Checked: pieces of any size read as the whole bytes read at once; the parser never holds more than its
+// Checked: writes of any size read as the whole bytes read at once; the parser never holds more than its
 // limits; every answer of an endpoint is a JSON object, and none is the 500 of a handler that failed.
 #include <cstdint>
 #include <cstdio>
@@ -42,8 +42,8 @@ struct Outcome {
     int failure = 0;
 };
 
-// Every request in the bytes, fed in pieces of `piece` bytes.
-Outcome readRequests(std::string_view bytes, std::size_t piece) {
+// Every request in the bytes, fed in writes of `writeSize` bytes.
+Outcome readRequests(std::string_view bytes, std::size_t writeSize) {
     const server::HttpLimits limits;
     server::RequestParser parser(limits);
     Outcome out;
@@ -52,7 +52,7 @@ Outcome readRequests(std::string_view bytes, std::size_t piece) {
     while (true) {
         if (pending.empty()) {
             if (at >= bytes.size()) break;
-            pending = bytes.substr(at, piece);
+            pending = bytes.substr(at, writeSize);
             at += pending.size();
         }
         const std::size_t used = parser.feed(pending);
@@ -124,10 +124,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::size_t piece = data[0] % 64 + 1;
+    const std::size_t writeSize = data[0] % 64 + 1;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const Outcome pieces = readRequests(bytes, piece);
-    require(sameRequests(pieces, readRequests(bytes, bytes.size() + 1)), "pieces read otherwise than the whole");
-    for (const server::HttpRequest& request : pieces.requests) answer(request);
+    const Outcome inWrites = readRequests(bytes, writeSize);
+    require(sameRequests(inWrites, readRequests(bytes, bytes.size() + 1)), "small writes read otherwise than the whole");
+    for (const server::HttpRequest& request : inWrites.requests) answer(request);
     return 0;
 }
